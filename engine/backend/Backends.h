@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/backend/DrawList.h"
+#include "engine/backend/Geometry.h"
+
+namespace eng {
+
+// What a front end (SDL window or headless) gives the engine. The engine owns none of
+// them; the app or the test harness keeps them alive while the engine runs.
+
+// Measures text in the shipped font, so the engine can wrap and shrink labels.
+class TextMetrics {
+public:
+    virtual ~TextMetrics() = default;
+    // Width in design units of one line of UTF-8 text at `fontSize` design units.
+    virtual float lineWidth(std::string_view utf8, float fontSize) = 0;
+};
+
+// Draws a finished frame.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void draw(const DrawList& frame) = 0;
+};
+
+struct InputEvent {
+    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd, ToggleFullscreen };
+    Kind kind = Kind::Tap;
+    Vec2 position;     // design units, for taps, wheel and drags
+    float amount = 0;  // wheel: design units to scroll (positive = content moves up)
+};
+
+// Delivers the events that happened since the last call.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual std::vector<InputEvent> poll() = 0;
+};
+
+// Plays named sounds (paths of sound files) on numbered channels, one per audio source.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(int channel, const std::string& soundPath) = 0;
+    virtual void stop(int channel) = 0;
+    // While paused (a video overlay is up), nothing is heard.
+    virtual void setPaused(bool paused) = 0;
+};
+
+// Opens a web link in the desktop's browser.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual bool open(const std::string& url) = 0;
+};
+
+}  // namespace eng

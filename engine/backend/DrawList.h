@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/backend/Geometry.h"
+#include "engine/view/Color.h"
+
+namespace eng {
+
+enum class TextAlign { Left, Centre, Right };
+
+// One thing to draw, in design units. `rect` is the item's box before `transform`; the front
+// end maps the box's corners through `transform` (which carries the clip scale, rotation
+// and offset of the view and its ancestors). Colours already hold the inherited alpha.
+struct DrawItem {
+    enum class Kind { Rect, Picture, Text };
+    Kind kind = Kind::Rect;
+    Rect rect;
+    Affine transform;
+    Color color;
+    float cornerRadius = 0;      // Rect and Picture: rounded corners, in design units
+    float outline = 0;           // Rect: > 0 draws only a border of this width
+    std::string picture;         // Picture: the file path, decoded by the front end
+    // Text: lines already wrapped and fitted by the engine, drawn top to bottom and
+    // centred vertically in `rect` as a block.
+    std::vector<std::string> lines;
+    float fontSize = 0;          // design units, the height of a line
+    TextAlign align = TextAlign::Centre;
+    bool hasClip = false;        // clip to `clip` (design units, untransformed)
+    Rect clip;
+};
+
+struct DrawList {
+    Color background{0.99f, 0.96f, 0.90f, 1};
+    std::vector<DrawItem> items;
+};
+
+}  // namespace eng
