@@ -1,0 +1,35 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/view/Component.h"
+
+namespace eng {
+
+struct Clip;
+
+// Plays named clips of the runtime's clip library on its view. Playing a clip restarts it;
+// when it ends, the last key values stay. A clip's events call a named operation
+// (Behaviour::invoke) on the behaviours of the animator's view.
+class Animator : public Cloneable<Animator> {
+public:
+    void play(const std::string& clipName);
+    void stop();
+    bool isPlaying() const { return clip_ != nullptr; }
+    const std::string& current() const { return currentName_; }
+    // For tests and reviews: the last clip asked for, and how often each was asked for.
+    const std::string& lastPlayed() const { return lastPlayed_; }
+    int playCount(const std::string& clipName) const;
+
+    // Advances the clip by dt seconds: writes the tracks and fires the events passed.
+    void advance(float dt);
+
+private:
+    const Clip* clip_ = nullptr;
+    std::string currentName_;
+    std::string lastPlayed_;
+    float time_ = 0;
+    std::map<std::string, int> counts_;
+};
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/view/Component.h"
+
+namespace eng {
+
+// Receives taps on its view (and on raycast targets below it). A disabled button swallows
+// taps without calling anything. Handlers are copied by instantiate(); add per-copy
+// handlers after instantiating.
+class Button : public Cloneable<Button> {
+public:
+    bool enabled = true;
+    std::vector<std::function<void()>> onClick;
+
+    void addHandler(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
+    // Calls every handler in order (what a tap does on an enabled button).
+    void click() const {
+        auto handlers = onClick;  // a handler may add or remove handlers
+        for (auto& h : handlers) h();
+    }
+};
+
+}  // namespace eng

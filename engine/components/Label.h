@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/backend/DrawList.h"
+#include "engine/view/Component.h"
+#include "engine/view/Color.h"
+
+namespace eng {
+
+// A text in the view's rectangle. With `wrap`, lines break at spaces to fit the width;
+// with `shrinkToFit`, the size goes down (to `minFontSize` at most) until the text fits
+// the box. "\n" always breaks a line.
+class Label : public Cloneable<Label> {
+public:
+    Label() = default;
+    explicit Label(std::string t, float size = 60, Color c = Color::black())
+        : text(std::move(t)), color(c), fontSize(size) {}
+
+    std::string text;
+    Color color = Color::black();
+    float fontSize = 60;  // design units
+    TextAlign align = TextAlign::Centre;
+    bool wrap = false;
+    bool shrinkToFit = true;
+    float minFontSize = 16;
+};
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backends.h"
+
+namespace eng {
+
+// Opens web links. By default through the desktop's opener (xdg-open), started directly
+// with the link as its one argument, never through a shell. Headless runs and tests set a
+// recording opener instead.
+class Links {
+public:
+    static bool openUrl(const std::string& url);
+    // null restores the desktop opener.
+    static void setOpener(LinkOpener* opener);
+    // Percent-encodes everything but unreserved characters (RFC 3986).
+    static std::string percentEncode(const std::string& text);
+};
+
+// Remembers the links instead of opening them.
+class RecordingLinkOpener : public LinkOpener {
+public:
+    bool open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/backend/Backends.h"
+#include "engine/backend/DrawList.h"
+#include "engine/clip/Clip.h"
+#include "engine/view/View.h"
+
+namespace eng {
+
+// The front end's pieces, borrowed by the runtime. Any may be null: the runtime then
+// draws nothing, reads no input, plays no sound, and opens links through Links' default.
+struct Backends {
+    Renderer* renderer = nullptr;
+    InputSource* input = nullptr;
+    TextMetrics* metrics = nullptr;
+    SoundOutput* sound = nullptr;
+};
+
+// The running game: screens by index, the live view tree, the frame loop.
+//
+// One Runtime exists at a time; game code reaches it through Runtime::current(), as it
+// would reach a game engine's static API.
+//
+// Frame order, step(dt):
+//   1. layout (grids, scroll areas), then input: taps are hit-tested to the topmost enabled
+//      button, the back key is "pressed" for this frame only
+//   2. awake/start of behaviours that became active, then update() of active behaviours
+//   3. routines, 4. clips (their events run here)
+//   5. awake/start of behaviours that became active during 2-4
+//   6. a pending screen change takes effect; removed views and components go
+//   7. layout and drawing
+class Runtime {
+public:
+    using ScreenBuilder = std::function<void(View& root)>;
+
+    explicit Runtime(Backends backends = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& current();
+    static bool exists();
+
+    // ---- screens
+    void registerScreen(int index, ScreenBuilder builder);
+    bool hasScreen(int index) const;
+    // A request: the change takes effect when the current frame step ends, so the rest of
+    // the step still runs on the old screen. Outside a step it takes effect at once.
+    void openScreen(int index);
+    int currentScreen() const { return screenIndex_; }
+    int pendingScreen() const { return pendingScreen_; }
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // ---- the tree
+    View& root() { return *root_; }
+    // Views that survive screen changes (DontDestroy); drawn after the screen.
+    View& persistentRoot() { return *persistent_; }
+    // Full-screen layers above everything (the ad overlays); persistent too.
+    View& overlayRoot() { return *overlay_; }
+    // Moves `view` into the persistent layer (keeping its place on screen).
+    void makePersistent(View& view);
+    // Searches the screen, the persistent layer and the overlay, depth first.
+    View* findView(std::string_view name) const;
+
+    // ---- frames
+    void step(float dt);
+    double time() const { return time_; }
+    float deltaTime() const { return dt_; }
+    long frameCount() const { return frames_; }
+    bool inStep() const { return inStep_; }
+
+    // ---- input, this frame
+    bool backPressed() const { return backPressed_; }
+    // Hit-tests a point in design units and clicks what a tap there would click.
+    // Returns the view of the button or toggle that took the tap, or null.
+    View* tapAt(Vec2 designPoint);
+    // The view whose button or toggle a tap at `p` would reach (null when none or covered).
+    View* hitTest(Vec2 designPoint);
+
+    // ---- services
+    ClipLibrary& clips() { return clips_; }
+    const Backends& backends() const { return backends_; }
+    TextMetrics& metrics();
+    const DrawList& lastFrame() const { return lastFrame_; }
+    // Lays out and builds the draw list of the current tree (what step() draws).
+    DrawList buildDrawList();
+
+    // Lines "name [active|inactive] x,y wxh Components..." indented by depth.
+    std::string dumpTree() const;
+
+private:
+    void changeScreen();
+    Backends backends_;
+    std::map<int, ScreenBuilder> screens_;
+    std::unique_ptr<View> root_, persistent_, overlay_;
+    int screenIndex_ = -1;
+    int pendingScreen_ = -1;
+    bool quitRequested_ = false;
+    bool backPressed_ = false;
+    bool inStep_ = false;
+    double time_ = 0;
+    float dt_ = 0;
+    long frames_ = 0;
+    ClipLibrary clips_;
+    DrawList lastFrame_;
+};
+
+}  // namespace eng

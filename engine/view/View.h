@@ -1,0 +1,127 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/backend/Geometry.h"
+#include "engine/view/Component.h"
+
+namespace eng {
+
+// What the clip player writes into a view: applied around the view's centre, to the view
+// and everything below it, on top of its layout.
+struct ClipTransform {
+    float scale = 1;
+    float alpha = 1;
+    float offsetX = 0, offsetY = 0;  // design units
+    float rotation = 0;              // degrees
+    bool operator==(const ClipTransform&) const = default;
+};
+
+// A named view object: an active flag, a parent, ordered children, a rectangle and
+// components. `rect` is local: x and y are the top-left corner relative to the parent's
+// top-left corner, in design units (y downwards).
+class View {
+public:
+    explicit View(std::string name, Rect rect = {});
+    ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    // ---- hierarchy
+    View* parent() const { return parent_; }
+    // Appends `child` as the last child and returns it.
+    View& addChild(std::unique_ptr<View> child);
+    View& addChild(std::string name, Rect rect = {});
+    size_t childCount() const { return children_.size(); }
+    View& child(size_t index) const { return *children_.at(index); }
+    const std::vector<std::unique_ptr<View>>& children() const { return children_; }
+    // Position among the parent's children. Moving to `index` shifts the children between
+    // the old and the new position by one (the others keep their order).
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    // Takes this view out of its parent and hands it over.
+    std::unique_ptr<View> detach();
+    // Destroys this view and its subtree at the end of the current frame step.
+    void destroyLater() { destroyPending_ = true; }
+    bool destroyPending() const { return destroyPending_; }
+    // Path from the root's child down, "Board/Grid/Tile3" (the root's own name left out).
+    std::string path() const;
+
+    // ---- active flags
+    bool activeSelf() const { return active_; }
+    void setActive(bool active) { active_ = active; }
+    bool activeInHierarchy() const;
+
+    // ---- layout and position
+    Rect rect;
+    ClipTransform clip;
+    // The rectangle in design units on the screen, from the layout alone (no clip transform).
+    Rect screenRect() const;
+    // The view's centre in world units (design units / 100), including its clip offset.
+    Vec2 worldPosition() const;
+    // Moves the view so that worldPosition() becomes `p`.
+    void setWorldPosition(Vec2 p);
+
+    // ---- search
+    // Depth-first search below this view (not the view itself), inactive views included.
+    View* find(std::string_view name) const;
+    // A path of child names relative to this view, "Grid/Tile3".
+    View* findPath(std::string_view path) const;
+
+    // ---- components
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    void attach(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // On this view.
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+        return nullptr;
+    }
+    // On this view or below it, depth first, inactive views included unless `activeOnly`.
+    template <class T>
+    T* getInChildren(bool activeOnly = false) const {
+        if (activeOnly && !active_) return nullptr;
+        if (auto* t = get<T>()) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->getInChildren<T>(activeOnly)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void getAllInChildren(std::vector<T*>& out, bool activeOnly = false) const {
+        if (activeOnly && !active_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+        for (auto& ch : children_) ch->getAllInChildren<T>(out, activeOnly);
+    }
+
+    // ---- screens
+    // Survives screen changes (kept in the runtime's persistent layer).
+    bool persistent = false;
+
+    // Removes destroyed components and children marked destroyLater, recursively.
+    void sweep();
+
+private:
+    friend View& instantiateInto(const View&, View&, CloneMap&);
+    std::string name_;
+    bool active_ = true;
+    bool destroyPending_ = false;
+    View* parent_ = nullptr;
+    std::vector<std::unique_ptr<View>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backends.h"
+#include "engine/screen/Runtime.h"
+
+namespace eng {
+
+// Text metrics without a font: a fixed advance per code point (0.56 em, wider for capitals
+// and Cyrillic), close enough to the shipped font for layout decisions in headless runs.
+class ApproximateTextMetrics : public TextMetrics {
+public:
+    float lineWidth(std::string_view utf8, float fontSize) override;
+};
+
+// Records what would be heard.
+class RecordingSoundOutput : public SoundOutput {
+public:
+    void play(int channel, const std::string& soundPath) override;
+    void stop(int channel) override;
+    void setPaused(bool paused) override { this->paused = paused; }
+    struct Played {
+        int channel;
+        std::string sound;
+    };
+    std::vector<Played> played;
+    int stops = 0;
+    bool paused = false;
+};
+
+// Keeps the last frame instead of drawing it.
+class RecordingRenderer : public Renderer {
+public:
+    void draw(const DrawList& frame) override {
+        last = frame;
+        ++frames;
+    }
+    DrawList last;
+    long frames = 0;
+};
+
+// Input queued by code.
+class ScriptedInput : public InputSource {
+public:
+    std::vector<InputEvent> poll() override {
+        auto out = std::move(queue);
+        queue.clear();
+        return out;
+    }
+    std::vector<InputEvent> queue;
+};
+
+// The engine driven without a window or sound device, with a fixed frame time. Owns its
+// backends and its Runtime (which becomes Runtime::current()), and a recording link opener.
+class HeadlessRunner {
+public:
+    explicit HeadlessRunner(float frameTime = 1.0f / 60.0f);
+    ~HeadlessRunner();
+
+    Runtime& runtime() { return *runtime_; }
+    RecordingSoundOutput& sound() { return sound_; }
+    RecordingRenderer& renderer() { return renderer_; }
+    RecordingLinkOpener& links() { return links_; }
+    float frameTime() const { return frameTime_; }
+
+    void stepFrames(int frames);
+    // Steps whole frames until at least `seconds` of game time have passed.
+    void stepSeconds(float seconds);
+    void queueTap(Vec2 designPoint);
+    void queueBack();
+
+private:
+    float frameTime_;
+    ApproximateTextMetrics metrics_;
+    RecordingSoundOutput sound_;
+    RecordingRenderer renderer_;
+    ScriptedInput input_;
+    RecordingLinkOpener links_;
+    std::unique_ptr<Runtime> runtime_;
+};
+
+// A player's actions for tests, through real hit-testing: tap("Board/Grid/Tile3") taps the
+// centre of that view (path from the screen root, or a view name found anywhere), and
+// tapLabel("PLAY") the view of the first shown label with that text. A tap on a view that
+// is missing, hidden, disabled or covered fails the current test with a clear message.
+// Each tap is delivered in the next frame, which the call steps.
+class Player {
+public:
+    explicit Player(HeadlessRunner& runner) : runner_(runner) {}
+
+    void tap(const std::string& pathOrName);
+    void tapLabel(const std::string& text);
+    void tapView(View& view);
+    void pressBack();
+    void stepFrames(int frames) { runner_.stepFrames(frames); }
+    void stepSeconds(float seconds) { runner_.stepSeconds(seconds); }
+
+    // The view at a path or name, or null.
+    View* view(const std::string& pathOrName) const;
+
+private:
+    HeadlessRunner& runner_;
+};
+
+}  // namespace eng
