@@ -1,0 +1,6 @@
+#include "data/GameSettings.h"
+
+GameSettings& GameSettings::get() {
+    static GameSettings settings;
+    return settings;
+}
