@@ -1,0 +1,3 @@
+#include "data/LangList.h"
+
+int LangList::translate = 0;

@@ -1,0 +1,3 @@
+#include "menus/PlayScene.h"
+
+int PlayScene::sizeTiles = 1;

@@ -1,0 +1,3 @@
+#include "screens/Screens.h"
+
+void buildBoardScreen(eng::View& root) { (void)root; }

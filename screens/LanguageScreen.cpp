@@ -1,0 +1,3 @@
+#include "screens/Screens.h"
+
+void buildLanguageScreen(eng::View& root) { (void)root; }

@@ -1,0 +1,3 @@
+#include "screens/Screens.h"
+
+void buildLevelSelectionScreen(eng::View& root) { (void)root; }

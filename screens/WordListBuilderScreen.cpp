@@ -1,0 +1,3 @@
+#include "screens/Screens.h"
+
+void buildWordListBuilderScreen(eng::View& root) { (void)root; }

@@ -1,0 +1,7 @@
+#include "ui/Click.h"
+
+bool Click::souStatus = false;
+
+void Click::ClickSou() {}
+void Click::ClickSou2() {}
+void Click::start() {}
