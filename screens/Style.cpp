@@ -1,0 +1,48 @@
+#include "screens/Style.h"
+
+#include "engine/components/Button.h"
+#include "engine/components/Image.h"
+#include "engine/components/Label.h"
+
+namespace Style {
+
+eng::View& addDimmer(eng::View& parent, const std::string& name) {
+    auto& v = parent.addChild(name, {0, 0, eng::kDesignWidth, eng::kDesignHeight});
+    v.add<eng::Image>(dim);
+    return v;
+}
+
+eng::View& addCard(eng::View& parent, const std::string& name, eng::Rect rect, eng::Color color,
+                   float cornerRadius) {
+    auto& holder = parent.addChild(name, rect);
+    auto& sh = holder.addChild("Shadow", {0, 12, rect.w, rect.h});
+    sh.add<eng::Image>(shadow, cornerRadius).raycastTarget = false;
+    auto& body = holder.addChild("Body", {0, 0, rect.w, rect.h});
+    body.add<eng::Image>(color, cornerRadius);
+    return body;
+}
+
+eng::View& addButton(eng::View& parent, const std::string& name, eng::Rect rect,
+                     const std::string& caption, eng::Color color, float fontSize,
+                     eng::Color textColor) {
+    auto& b = parent.addChild(name, rect);
+    auto& sh = b.addChild("Shadow", {0, 10, rect.w, rect.h});
+    sh.add<eng::Image>(eng::Color{color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1},
+                       std::min(rect.h / 2, radius))
+        .raycastTarget = false;
+    auto& face = b.addChild("Face", {0, 0, rect.w, rect.h});
+    face.add<eng::Image>(color, std::min(rect.h / 2, radius));
+    b.add<eng::Button>();
+    auto& t = b.addChild("Text", {20, 0, rect.w - 40, rect.h});
+    t.add<eng::Label>(caption, fontSize, textColor);
+    return b;
+}
+
+eng::View& addLabel(eng::View& parent, const std::string& name, eng::Rect rect,
+                    const std::string& text, float fontSize, eng::Color color) {
+    auto& v = parent.addChild(name, rect);
+    v.add<eng::Label>(text, fontSize, color);
+    return v;
+}
+
+}  // namespace Style
