@@ -57,8 +57,8 @@ std::string WordText::toUpper(std::string_view text) {
         UChar32 upper = u_toupper(c);
         char buffer[U8_MAX_LENGTH];
         int32_t length = 0;
-        UBool error = false;
-        U8_APPEND(reinterpret_cast<uint8_t*>(buffer), length, U8_MAX_LENGTH, upper, error);
+        // u_toupper returns a valid code point, which always fits the buffer.
+        U8_APPEND_UNSAFE(reinterpret_cast<uint8_t*>(buffer), length, upper);
         out.append(buffer, static_cast<size_t>(length));
     }
     return out;
