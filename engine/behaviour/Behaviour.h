@@ -17,6 +17,8 @@ namespace eng {
 // or their behaviour goes, whether or not the view is shown.
 class Behaviour : public Component {
 public:
+    QUILLMERE_COMPONENT_KIND(Behaviour)
+
     Behaviour() = default;
     Behaviour(const Behaviour& o) : Component(o), executionOrder(o.executionOrder) {}
 

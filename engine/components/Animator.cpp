@@ -84,7 +84,7 @@ void Animator::advance(float dt) {
         // Collected first: an operation may add components to the view.
         std::vector<Behaviour*> targets;
         for (auto& c : view().components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.push_back(b);
+            if (auto* b = View::as<Behaviour>(c.get())) targets.push_back(b);
         for (Behaviour* b : targets)
             if (!b->destroyed()) b->invoke(ev.operation);
         if (gen != generation_) return;  // an event restarted or stopped the clip

@@ -17,6 +17,8 @@ struct Clip;
 // changes nothing.
 class Animator : public Cloneable<Animator> {
 public:
+    QUILLMERE_COMPONENT_KIND(Animator)
+
     void play(const std::string& clipName);
     void stop();
     bool isPlaying() const { return clip_ != nullptr; }

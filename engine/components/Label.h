@@ -13,6 +13,8 @@ namespace eng {
 // the box. "\n" always breaks a line.
 class Label : public Cloneable<Label> {
 public:
+    QUILLMERE_COMPONENT_KIND(Label)
+
     Label() = default;
     explicit Label(std::string t, float size = 60, Color c = Color::black())
         : text(std::move(t)), color(c), fontSize(size) {}

@@ -56,21 +56,21 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
     for (auto& c : v.components()) {
         if (c->destroyed()) continue;
         Component* comp = c.get();
-        if (auto* img = dynamic_cast<Image*>(comp)) {
+        if (auto* img = View::as<Image>(comp)) {
             if (img->color.a * ctx.alpha <= 0) continue;
             auto& it = item(img->picture.empty() ? DrawItem::Kind::Rect : DrawItem::Kind::Picture, r, img->color);
             it.cornerRadius = img->cornerRadius;
             it.outline = img->outline;
             it.picture = img->picture;
             it.preserveAspect = img->preserveAspect;
-        } else if (auto* label = dynamic_cast<Label*>(comp)) {
+        } else if (auto* label = View::as<Label>(comp)) {
             if (label->text.empty() || label->color.a * ctx.alpha <= 0) continue;
             const TextFit& fit = TextFitter::fit(*label, r.w, r.h, metrics_);
             auto& it = item(DrawItem::Kind::Text, r, label->color);
             it.lines = fit.lines;
             it.fontSize = fit.fontSize;
             it.align = label->align;
-        } else if (auto* bar = dynamic_cast<ProgressBar*>(comp)) {
+        } else if (auto* bar = View::as<ProgressBar>(comp)) {
             item(DrawItem::Kind::Rect, r, bar->backColor).cornerRadius = bar->cornerRadius;
             float f = bar->fraction();
             if (f > 0) item(DrawItem::Kind::Rect, {r.x, r.y, r.w * f, r.h}, bar->fillColor).cornerRadius = bar->cornerRadius;

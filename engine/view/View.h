@@ -91,8 +91,16 @@ public:
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+            if (auto* t = as<T>(c.get()); t && !c->destroyed()) return t;
         return nullptr;
+    }
+    // `c` as a T, or null.
+    template <class T>
+    static T* as(Component* c) {
+        if constexpr (HasOwnKind<T>)
+            return c->kind() == T::kKind ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
     }
     // On this view or below it, depth first, inactive views included unless `activeOnly`.
     template <class T>
@@ -107,7 +115,7 @@ public:
     void getAllInChildren(std::vector<T*>& out, bool activeOnly = false) const {
         if (activeOnly && !active_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+            if (auto* t = as<T>(c.get()); t && !c->destroyed()) out.push_back(t);
         for (auto& ch : children_) ch->getAllInChildren<T>(out, activeOnly);
     }
 
