@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/backend/DrawList.h"
+#include "engine/text/TextFit.h"
 #include "engine/view/Component.h"
 #include "engine/view/Color.h"
 
@@ -23,6 +24,10 @@ public:
     bool wrap = false;
     bool shrinkToFit = true;
     float minFontSize = 16;
+
+private:
+    friend class TextFitter;
+    mutable TextFit fit_;  // the last fitting, reused while nothing changed
 };
 
 }  // namespace eng

@@ -60,8 +60,12 @@ public:
     // ---- layout and position
     Rect rect;
     ClipTransform clip;
-    // The rectangle in design units on the screen, from the layout alone (no clip transform).
+    // The rectangle in design units on the screen, from the layout alone (no clip transform;
+    // scrolling included).
     Rect screenRect() const;
+    // How far a scroll area has moved its children up; set by the runtime's layout pass.
+    float contentScroll() const { return contentScroll_; }
+    void setContentScroll(float y) { contentScroll_ = y; }
     // The view's centre in world units (design units / 100), including its clip offset.
     Vec2 worldPosition() const;
     // Moves the view so that worldPosition() becomes `p`.
@@ -119,6 +123,7 @@ private:
     std::string name_;
     bool active_ = true;
     bool destroyPending_ = false;
+    float contentScroll_ = 0;
     View* parent_ = nullptr;
     std::vector<std::unique_ptr<View>> children_;
     std::vector<std::unique_ptr<Component>> components_;
