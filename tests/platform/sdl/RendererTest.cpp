@@ -64,6 +64,7 @@ DrawItem picture(const std::string& path, Rect r, Color tint = Color::white()) {
     item.picture = path;
     item.rect = r;
     item.color = tint;
+    item.preserveAspect = true;
     return item;
 }
 
