@@ -147,6 +147,10 @@ void Runtime::step(float dt) {
     layout();
     if (backends_.input)
         for (const InputEvent& e : backends_.input->poll()) handle(e);
+    if (backQueued_ > 0) {
+        backPressed_ = true;
+        --backQueued_;
+    }
 
     startBecameActive();
     for (Behaviour* b : activeBehaviours(*root_, *persistent_, *overlay_))
@@ -196,7 +200,7 @@ View* Runtime::scrollTargetAt(Vec2 p) {
 void Runtime::handle(const InputEvent& e) {
     switch (e.kind) {
         case InputEvent::Kind::Tap: tapAt(e.position); break;
-        case InputEvent::Kind::Back: backPressed_ = true; break;
+        case InputEvent::Kind::Back: ++backQueued_; break;
         case InputEvent::Kind::Quit: quit(); break;
         case InputEvent::Kind::Wheel:
             if (View* area = scrollTargetAt(e.position)) LayoutPass::scrollBy(*area, e.amount);

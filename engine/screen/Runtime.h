@@ -29,7 +29,8 @@ struct Backends {
 //
 // Frame order, step(dt):
 //   1. layout (grids, scroll areas), then input: taps are hit-tested to the topmost enabled
-//      button, the back key is "pressed" for this frame only (one Back event = one frame),
+//      button, the back key is "pressed" for this frame only (one Back event = one frame;
+//      two that arrive together press it in two frames running),
 //      wheel and drags scroll the scroll area under the point
 //   2. awake/start of behaviours that became active, then update() of active behaviours
 //   3. routines, 4. clips (their events run here)
@@ -111,7 +112,8 @@ private:
     Backends backends_;
     Runtime* previous_ = nullptr;
     ApproximateTextMetrics fallbackMetrics_;
-    int deferDepth_ = 0;  // > 0 while a tap outside a step runs: screen changes wait for it
+    int deferDepth_ = 0;
+    int backQueued_ = 0;  // presses that arrived together act on consecutive frames  // > 0 while a tap outside a step runs: screen changes wait for it
     View* dragArea_ = nullptr;
     float dragLastY_ = 0;
     std::map<int, ScreenBuilder> screens_;

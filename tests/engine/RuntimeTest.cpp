@@ -107,6 +107,11 @@ TEST(Runtime, BackKeyIsPressedOnlyInTheFrameItsEventArrives) {
     runner.queueBack();  // a key held over several frames still sends one event
     runner.stepFrames(4);
     EXPECT_EQ(seen, (std::vector<bool>{true, false, false, false}));
+    seen.clear();
+    runner.queueBack();  // two quick presses within one frame
+    runner.queueBack();
+    runner.stepFrames(3);
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, false}));
 }
 
 TEST(Runtime, OpeningAnUnknownScreenIsLoggedAndChangesNothing) {
