@@ -12,6 +12,10 @@ struct GameSettings {
     float videoReadyDelay = 5.0f;
     float rewardedReadyDelay = 8.0f;
     bool adsEnabled = true;
+    // How long the offline SDK's videos run: an interstitial may be closed after
+    // videoAdSeconds, a rewarded video pays out after rewardedAdSeconds.
+    float videoAdSeconds = 5.0f;
+    float rewardedAdSeconds = 10.0f;
 
     // Store links: the store's base address, the game's application identifier and the
     // maker's developer identifier.

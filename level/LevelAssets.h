@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where a level's content lives among the resources, and the board's readers of it.
+//
+//   level_N/image   one picture per word, listed by file name in byte order (word order)
+//   level_N/text    the master word files and the seven word lists (en, fr, ru, sp, pt, ge, it)
+class LevelAssets {
+public:
+    static std::string levelFolder(int level);  // "level_N", N in plain decimal
+    static std::string textFolder(int level);   // "level_N/text"
+    static std::string imageFolder(int level);  // "level_N/image"
+    // "level_N/text/" + fileName[language]; empty for a language index out of range.
+    static std::string wordListPath(int level, int language);
+
+    // The words of a word-list text: trimmed as a whole, split at every ","; the pieces
+    // stay exactly as written (no per-piece trimming, no change of case), empty ones too.
+    // A text that is empty once trimmed holds no words.
+    static std::vector<std::string> splitWordList(std::string_view text);
+
+    // The word list of `level` in `language`. A missing or empty list logs an error naming
+    // the path and gives no words, so the board shows an empty grid instead of failing.
+    static std::vector<std::string> readWordList(int level, int language);
+
+    // Every picture of the level, by file name in byte order. A missing or empty folder
+    // logs an error naming the path.
+    static std::vector<std::string> pictures(int level);
+};
