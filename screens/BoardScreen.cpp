@@ -103,6 +103,8 @@ eng::View& buildGrid(eng::View& board) {
     // The tiles are the grid's direct children: the shuffles reorder them there.
     auto& grid = board.addChild("Grid", kGrid);
     grid.add<eng::ScrollArea>();
+    // Catches the wheel and drags between the tiles too.
+    grid.add<eng::Image>(eng::Color::clear());
     auto& layout = grid.add<eng::GridLayout>();
     layout.spacing = {10, 10};
     layout.paddingTop = 10;
@@ -138,7 +140,9 @@ eng::View& buildBottomBar(eng::View& board, GetHints& hints) {
 void buildBoardScreen(eng::View& root) {
     if (eng::Runtime::exists()) registerBoardClips(eng::Runtime::current().clips());
     ensureSoundView(root);
-    root.addChild("Background", {0, 0, W, eng::kDesignHeight}).add<eng::Image>(Style::background);
+    root.addChild("Background", {0, 0, W, eng::kDesignHeight})
+        .add<eng::Image>(Style::background)
+        .raycastTarget = false;
 
     auto& board = root.addChild("Board", {0, 0, W, eng::kDesignHeight});
     auto& text = board.add<CreateTextTile>();
