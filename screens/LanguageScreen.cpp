@@ -16,13 +16,11 @@ namespace {
 constexpr float kButtonW = 720, kButtonH = 136, kButtonGap = 26;
 
 // One language button: its own image is the face that takes the language's colour (the
-// first image LangList finds), a soft gloss on its upper half and a white caption.
+// first image LangList finds) and a white caption.
 eng::Template languageButtonTemplate() {
     auto templ = eng::makeTemplate("LanguageButton", {0, 0, kButtonW, kButtonH});
     templ->add<eng::Image>(Style::secondary, kButtonH / 2);
     auto& button = templ->add<eng::Button>();
-    auto& gloss = templ->addChild("Gloss", {kButtonH / 4, 8, kButtonW - kButtonH / 2, kButtonH * 0.42f});
-    gloss.add<eng::Image>(eng::Color{1, 1, 1, 0.16f}, kButtonH * 0.21f).raycastTarget = false;
     auto& text = templ->addChild("Text", {20, 0, kButtonW - 40, kButtonH});
     auto& label = text.add<eng::Label>("", Style::textLarge, Style::white);
     auto& lb = templ->add<LanguageButton>();

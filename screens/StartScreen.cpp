@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,9 @@ void onTap(eng::View& button, std::function<void()> handler) {
 void addTilePreview(eng::View& parent, eng::Rect area, int columns, int rows, float tile,
                     const std::vector<const char*>& slices) {
     auto& preview = parent.addChild("Preview", area);
-    const float gap = tile * 0.14f;
+    const float gap = 12;  // whole design units keep the tiles crisp
     const float w = columns * tile + (columns - 1) * gap, h = rows * tile + (rows - 1) * gap;
-    const float left = (area.w - w) / 2, top = (area.h - h) / 2;
+    const float left = std::round((area.w - w) / 2), top = std::round((area.h - h) / 2);
     for (int i = 0; i < columns * rows; ++i) {
         const float x = left + (i % columns) * (tile + gap), y = top + (i / columns) * (tile + gap);
         auto& t = preview.addChild("Tile" + std::to_string(i), {x, y, tile, tile});
@@ -38,7 +39,7 @@ void addTilePreview(eng::View& parent, eng::Rect area, int columns, int rows, fl
         const eng::Color border = picked ? TranslateVariableText::borderColor[3] : TranslateVariableText::grayBorder;
         const eng::Color face = picked ? TranslateVariableText::color[3] : Style::white;
         t.add<eng::Image>(border, tile * 0.22f).raycastTarget = false;
-        const float inset = tile * 0.07f;
+        const float inset = std::round(tile * 0.07f);
         auto& f = t.addChild("Face", {inset, inset, tile - 2 * inset, tile - 2 * inset});
         f.add<eng::Image>(face, tile * 0.18f).raycastTarget = false;
         auto& text = t.addChild("Text", {0, 0, tile, tile});
@@ -85,9 +86,9 @@ void buildStartScreen(eng::View& root) {
     auto& load = scene.add<LoadScene>();
 
     addSoundSwitch(root, {910, 50, 130, 130});
-    MenuLook::addTitle(root, 230, 100);
+    MenuLook::addTitle(root, 250, 100);
 
-    auto& playButton = Style::addButton(root, "Play", {215, 480, 650, 210}, "", Style::primary, Style::title);
+    auto& playButton = Style::addButton(root, "Play", {215, 520, 650, 210}, "", Style::primary, Style::title);
     play.playtext = &captionOf(playButton);
     onTap(playButton, [&load] {
         Click::ClickSou();
@@ -96,7 +97,7 @@ void buildStartScreen(eng::View& root) {
 
     // The tile size: a heading over two side-by-side choices.
     const float cardW = 920, cardH = 660;
-    auto& card = Style::addCard(root, "SizeCard", {(eng::kDesignWidth - cardW) / 2, 790, cardW, cardH});
+    auto& card = Style::addCard(root, "SizeCard", {(eng::kDesignWidth - cardW) / 2, 840, cardW, cardH});
     auto& heading = Style::addLabel(card, "Heading", {50, 36, cardW - 100, 140}, "", Style::text, Style::inkSoft);
     auto& headingLabel = *heading.get<eng::Label>();
     headingLabel.wrap = true;
@@ -119,7 +120,7 @@ void buildStartScreen(eng::View& root) {
     });
 
     // The language and the more-games buttons side by side at the bottom.
-    const float rowTop = 1540, rowW = 450, rowH = 160;
+    const float rowTop = 1620, rowW = 450, rowH = 160;
     auto& language = Style::addButton(root, "Language", {70, rowTop, rowW, rowH}, "", Style::secondary,
                                       Style::textLarge - 8);
     language.find("Text")->rect = {130, 0, rowW - 160, rowH};
