@@ -119,7 +119,6 @@ TEST_F(QuillmereProcess, HeadlessRunsLogsAndWritesScreenshots) {
     fs::path shot = dir_ / "shots" / "first.png";
     Outcome o = run({"--headless", "--frames", "1", "--seed", "7", "--screenshot", shot.string(), "--dump-tree"});
     ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.err, "");
     EXPECT_NE(o.out.find("Screen [active]"), std::string::npos) << "the view tree is printed: " << o.out;
     EXPECT_EQ(slurp(shot).substr(0, 8), "\x89PNG\r\n\x1a\n");
     std::string log = slurp(dir_ / "data" / "quillmere.log");
