@@ -61,8 +61,12 @@ Autoplay::Step Autoplay::suggest(eng::Runtime& rt) const {
     auto& out = step.events;
     // A video in the way: close it once it may be closed, and never give up a reward.
     eng::View& overlay = rt.overlayRoot();
-    if (tapNamed(rt, overlay, "KeepWatching", out) || tapNamed(rt, overlay, "Close", out)) return step;
-    if (shown(overlay.find("Backdrop"))) return step;
+    if (shown(overlay.find("Backdrop"))) {
+        // A rewarded video (the one that asks before it lets go) is watched to its end.
+        bool rewarded = overlay.find("Confirm") != nullptr;
+        if (!tapNamed(rt, overlay, "KeepWatching", out) && !rewarded) tapNamed(rt, overlay, "Close", out);
+        return step;
+    }
 
     eng::View& screen = rt.root();
     switch (rt.currentScreen()) {

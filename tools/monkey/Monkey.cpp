@@ -61,8 +61,7 @@ void Monkey::life() {
     while (stats_.frames < options_.frames && static_cast<int>(invariants_.failures().size()) < options_.maxFailures) {
         if (rt.currentScreen() != shownScreen) {
             shownScreen = rt.currentScreen();
-            if (shownScreen >= 0 && shownScreen < static_cast<int>(stats_.screenOpenings.size()))
-                ++stats_.screenOpenings[static_cast<size_t>(shownScreen)];
+            screenOpened(shownScreen);
         }
         act(runner);
         runner.stepFrames(1);
@@ -72,17 +71,39 @@ void Monkey::life() {
     }
 }
 
+void Monkey::screenOpened(int screen) {
+    if (screen >= 0 && screen < static_cast<int>(stats_.screenOpenings.size()))
+        ++stats_.screenOpenings[static_cast<size_t>(screen)];
+    // Some board visits idle long enough for the reward button (it comes after 15 s).
+    dawdleUntil_ = 0;
+    if (screen == ScreenIndex::Board && chance() < 0.2)
+        dawdleUntil_ = stats_.frames + 60 * (16 + static_cast<long>(rng_() % 30));
+}
+
 void Monkey::act(eng::HeadlessRunner& runner) {
     eng::Runtime& rt = runner.runtime();
     auto& queue = runner.input().queue;
+    if (backBurst_ > 0) {
+        --backBurst_;
+        pressBack(queue);
+        return;
+    }
     double r = chance();
     if (r < options_.backChance) {
-        ++stats_.backs;
-        queue.push_back({eng::InputEvent::Kind::Back, {}, 0});
+        // Now and then a few presses in a row, which leave the game from anywhere.
+        if (chance() < 0.3) backBurst_ = 1 + static_cast<int>(rng_() % 4);
+        pressBack(queue);
         return;
     }
     r -= options_.backChance;
-    if (r < options_.sureChance) {
+    if (r < options_.sureChance && stats_.frames >= dawdleUntil_) {
+        // A player short of coins takes the reward when it is offered.
+        if (eng::View* reward = TapTargets::readyNamed(rt, rt.root(), "RewardButton"); reward && chance() < 0.3) {
+            ++stats_.taps;
+            queue.push_back(TapTargets::tapOn(*reward));
+            return;
+        }
+        // The player's move, or a pause while the player would wait (a clip, a countdown).
         for (const auto& e : guide_.suggest(rt).events) {
             if (e.kind == eng::InputEvent::Kind::Tap) {
                 ++stats_.taps;
@@ -94,9 +115,9 @@ void Monkey::act(eng::HeadlessRunner& runner) {
             }
             queue.push_back(e);
         }
-        if (!queue.empty()) return;
+        return;
     }
-    if (chance() < options_.idleChance) return;
+    if (chance() < (stats_.frames < dawdleUntil_ ? 0.97 : options_.idleChance)) return;
     double kind = chance();
     if (kind < 0.06) {
         // A wheel turn anywhere: most land on nothing that scrolls.
@@ -115,6 +136,11 @@ void Monkey::act(eng::HeadlessRunner& runner) {
         ++stats_.taps;
         queue.push_back(TapTargets::tapOn(*controls[pick(rng_)]));
     }
+}
+
+void Monkey::pressBack(std::vector<eng::InputEvent>& queue) {
+    ++stats_.backs;
+    queue.push_back({eng::InputEvent::Kind::Back, {}, 0});
 }
 
 std::string Monkey::report() const {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "engine/backend/Backends.h"
 
 #include "tools/autoplay/Autoplay.h"
 #include "tools/monkey/SaveInvariants.h"
@@ -26,8 +29,8 @@ public:
         std::string dataDir;    // the persistent data folder (made when missing)
         std::string assetsDir;  // the game's assets
         double backChance = 0.004;  // per frame
-        double sureChance = 0.55;   // per frame: a player's move towards the next word
-        double idleChance = 0.3;    // per frame: leave the game alone
+        double sureChance = 0.7;    // per frame: a player's move towards the next word
+        double idleChance = 0.3;    // of the other frames: leave the game alone
         int maxFailures = 20;       // stop once this many broken rules are found
     };
     struct Stats {
@@ -50,11 +53,15 @@ public:
 private:
     void life();
     void act(eng::HeadlessRunner& runner);
+    void screenOpened(int screen);
     double chance() { return std::uniform_real_distribution<double>(0, 1)(rng_); }
+    void pressBack(std::vector<eng::InputEvent>& queue);
 
     Options options_;
     std::mt19937_64 rng_;
     Stats stats_;
     SaveInvariants invariants_;
     Autoplay guide_;
+    int backBurst_ = 0;  // back presses still to come, one a frame: a player leaving the game
+    long dawdleUntil_ = 0;  // no sure moves before this frame: time for the reward button
 };
