@@ -40,7 +40,9 @@ TEST_F(Hints, SmallHintsRevealHouseSliceBySlice) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(highlighted(*house[static_cast<size_t>(i)]), i < step.shown) << i;
         EXPECT_TRUE(highlighted(*photo(0)));
         for (auto* t : board().TilesContainer) {
-            if (t->indexbutton != 0) EXPECT_TRUE(plain(*t)) << t->view().name();
+            if (t->indexbutton != 0) {
+                EXPECT_TRUE(plain(*t)) << t->view().name();
+            }
         }
     }
     EXPECT_EQ(appearCount(*house[0]), appearBefore + 3);
