@@ -1,28 +1,34 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "save/SaveValue.h"
 
-// The written form of the record. Its fields stand in the file's member order (sound,
-// rate, coins last). The snapshot shares the six arrays with the record it was made from.
+// The written form of the record: the file holds one object of this class. Its fields
+// stand in the file's member order (sound, rate, coins last).
 class SavesValuesData {
 public:
+    // A snapshot of the record. C++ arrays are values, so the snapshot holds copies.
     explicit SavesValuesData(const SaveValue& saveVal);
+    // The record's defaults.
     SavesValuesData();
 
-    std::shared_ptr<std::array<int32_t, SaveValue::kLanguages>> progress_ended_levels;
-    std::shared_ptr<SaveValue::IntLists> indexTakeHintSmall;
-    std::shared_ptr<SaveValue::IntLists> indexSolvedWords;
-    std::shared_ptr<SaveValue::IntLists> indexTakeHint;
-    std::shared_ptr<SaveValue::IntLists> iTHS;
-    std::shared_ptr<SaveValue::StringLists> falseName;
+    std::array<int32_t, SaveValue::kLanguages> progress_ended_levels{};
+    SaveValue::IntLists indexTakeHintSmall;
+    SaveValue::IntLists indexSolvedWords;
+    SaveValue::IntLists indexTakeHint;
+    SaveValue::IntLists iTHS;
+    SaveValue::StringLists falseName;
     int32_t languageCount = -1;
     int32_t sizeTiles = 0;
     bool sound = true;
     bool rate = false;
     int32_t coins = 180;
+
+    // Moves every field into `to`.
+    void moveInto(SaveValue& to);
+
+    bool operator==(const SavesValuesData&) const = default;
 };

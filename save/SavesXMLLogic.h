@@ -11,10 +11,16 @@ class SavesXMLLogic {
 public:
     // The persistent data folder + "/quillmere.brenholt".
     static std::string savePath();
-    // Writes a snapshot of `saveVal`, replacing the file; logs "Филе сохранений не найден"
-    // on failure and returns normally.
+    // Writes a snapshot of `saveVal`, replacing the file atomically: a failed write logs
+    // "Филе сохранений не найден" and leaves the previous file as it was. A file there that
+    // holds no readable record is first kept beside it (".damaged-<UTC time>"); when that
+    // is impossible nothing is written, so a damaged save is never silently replaced.
     static void SavesValues(const SaveValue& saveVal);
-    // The record in the file; none when the file is missing (logged), damaged (logged) or
-    // its root is not a SavesValuesData.
+    // The record in the file; none when the file is missing (logged), damaged (logged
+    // "save file is damaged: <reason>") or its root is not a SavesValuesData (not logged).
     static std::optional<SavesValuesData> LoadSave();
+
+    // Keeps a file at `path` that holds no readable record beside it, as
+    // <path>.damaged-<UTC time>. True when there is nothing to keep or it was kept.
+    static bool keepDamagedFile(const std::string& path);
 };

@@ -1,5 +1,7 @@
 #include "screens/Style.h"
 
+#include <algorithm>
+
 #include "engine/components/Button.h"
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
@@ -36,6 +38,20 @@ eng::View& addButton(eng::View& parent, const std::string& name, eng::Rect rect,
     auto& t = b.addChild("Text", {20, 0, rect.w - 40, rect.h});
     t.add<eng::Label>(caption, fontSize, textColor);
     return b;
+}
+
+eng::View& addWindowCard(eng::View& parent, const std::string& name, eng::Rect rect,
+                         eng::Color header, float headerHeight) {
+    auto& body = addCard(parent, name, rect);
+    auto& band = body.addChild("Header", {0, 0, rect.w, headerHeight});
+    band.add<eng::Image>(header, radiusLarge).raycastTarget = false;
+    // Square off the band's lower corners.
+    auto& foot = band.addChild("Foot", {0, headerHeight - radiusLarge, rect.w, radiusLarge});
+    foot.add<eng::Image>(header).raycastTarget = false;
+    auto& title = band.addChild("Title", {40, 0, rect.w - 80, headerHeight});
+    auto& label = title.add<eng::Label>("", textLarge + 8, white);
+    label.minFontSize = textSmall;
+    return body;
 }
 
 eng::View& addLabel(eng::View& parent, const std::string& name, eng::Rect rect,

@@ -23,6 +23,7 @@ constexpr eng::Color positive{0.22f, 0.74f, 0.40f, 1};  // progress, done
 constexpr eng::Color coin{1.00f, 0.78f, 0.16f, 1};
 constexpr eng::Color coinDark{0.80f, 0.50f, 0.05f, 1};
 constexpr eng::Color white{1, 1, 1, 1};
+constexpr eng::Color quiet{0.62f, 0.60f, 0.70f, 1};     // a button that declines
 
 constexpr float radiusSmall = 18;
 constexpr float radius = 32;
@@ -43,6 +44,11 @@ eng::View& addCard(eng::View& parent, const std::string& name, eng::Rect rect,
 eng::View& addButton(eng::View& parent, const std::string& name, eng::Rect rect,
                      const std::string& caption, eng::Color color = primary,
                      float fontSize = text, eng::Color textColor = white);
+// A window's card: the white card of addCard with a coloured header band "Header" across its
+// top holding a centred title label "Title"; returns the card's body (children use card
+// coordinates, content starts below headerHeight).
+eng::View& addWindowCard(eng::View& parent, const std::string& name, eng::Rect rect,
+                         eng::Color header = backgroundTop, float headerHeight = 180);
 // A label filling `rect`.
 eng::View& addLabel(eng::View& parent, const std::string& name, eng::Rect rect,
                     const std::string& text, float fontSize = Style::text,

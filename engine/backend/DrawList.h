@@ -21,6 +21,7 @@ struct DrawItem {
     float cornerRadius = 0;      // Rect and Picture: rounded corners, in design units
     float outline = 0;           // Rect: > 0 draws only a border of this width
     std::string picture;         // Picture: the file path, decoded by the front end
+    bool preserveAspect = false; // Picture: fit inside `rect` keeping the picture's aspect
     // Text: lines already wrapped and fitted by the engine, drawn top to bottom and
     // centred vertically in `rect` as a block.
     std::vector<std::string> lines;

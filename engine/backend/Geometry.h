@@ -44,6 +44,14 @@ struct Affine {
         return {cs, sn, -sn, cs, 0, 0};
     }
     bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
+    // False (and `out` untouched) when the transform squashes everything to a line or a point.
+    bool invert(Affine& out) const {
+        float det = a * d - b * c;
+        if (std::fabs(det) < 1e-12f) return false;
+        float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+        out = {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+        return true;
+    }
 };
 
 }  // namespace eng

@@ -13,9 +13,12 @@ namespace eng {
 // Base of the game's screen components. The screen calls awake() for every behaviour
 // once, then start() once (the first frame the behaviour's view is active in the
 // hierarchy), then update() once per frame while it is active. Starts and updates go in
-// ascending `executionOrder`, then in tree order.
+// ascending `executionOrder`, then in tree order. Routines run every frame until they end
+// or their behaviour goes, whether or not the view is shown.
 class Behaviour : public Component {
 public:
+    QUILLMERE_COMPONENT_KIND(Behaviour)
+
     Behaviour() = default;
     Behaviour(const Behaviour& o) : Component(o), executionOrder(o.executionOrder) {}
 
@@ -34,7 +37,8 @@ public:
     // Starts the routine registered under `name`; false when there is none.
     bool startRoutine(std::string_view name);
     void registerRoutine(std::string name, std::function<Routine()> factory);
-    void stopAllRoutines() { routines_.clear(); }
+    // Safe from inside a routine: the running one is dropped once it suspends.
+    void stopAllRoutines();
     size_t runningRoutines() const;
 
     // Engine side.
@@ -47,6 +51,8 @@ public:
 private:
     bool awoken_ = false;
     bool started_ = false;
+    bool ticking_ = false;
+    bool stopRequested_ = false;
     std::vector<Routine> routines_;
     std::map<std::string, std::function<Routine()>, std::less<>> named_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/view/Component.h"
 
@@ -10,9 +11,14 @@ struct Clip;
 
 // Plays named clips of the runtime's clip library on its view. Playing a clip restarts it;
 // when it ends, the last key values stay. A clip's events call a named operation
-// (Behaviour::invoke) on the behaviours of the animator's view.
+// (Behaviour::invoke) on the behaviours of the animator's view, each once, in the frame the
+// clip's time reaches it (an event at the clip's end too). The runtime advances animators
+// of shown views in the clip phase of each frame. An unknown clip name is logged once and
+// changes nothing.
 class Animator : public Cloneable<Animator> {
 public:
+    QUILLMERE_COMPONENT_KIND(Animator)
+
     void play(const std::string& clipName);
     void stop();
     bool isPlaying() const { return clip_ != nullptr; }
@@ -30,6 +36,8 @@ private:
     std::string lastPlayed_;
     float time_ = 0;
     std::map<std::string, int> counts_;
+    std::vector<char> fired_;
+    unsigned generation_ = 0;  // bumped by play() and stop(), so an event can restart the clip
 };
 
 }  // namespace eng

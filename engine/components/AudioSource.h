@@ -8,6 +8,8 @@ namespace eng {
 // A sound file played through the front end's sound output, one channel per source.
 class AudioSource : public Cloneable<AudioSource> {
 public:
+    QUILLMERE_COMPONENT_KIND(AudioSource)
+
     AudioSource() = default;
     explicit AudioSource(std::string soundPath) : sound(std::move(soundPath)) {}
     AudioSource(const AudioSource& o) : Cloneable(o), sound(o.sound) {}

@@ -11,6 +11,8 @@ namespace eng {
 // handlers after instantiating.
 class Button : public Cloneable<Button> {
 public:
+    QUILLMERE_COMPONENT_KIND(Button)
+
     bool enabled = true;
     std::vector<std::function<void()>> onClick;
 

@@ -9,6 +9,8 @@ namespace eng {
 // Inactive children take no cell.
 class GridLayout : public Cloneable<GridLayout> {
 public:
+    QUILLMERE_COMPONENT_KIND(GridLayout)
+
     Vec2 cellSize{160, 160};
     int columns = 6;
     Vec2 spacing{10, 10};

@@ -12,6 +12,8 @@ namespace eng {
 // goes to the nearest button at or above it, or nowhere.
 class Image : public Cloneable<Image> {
 public:
+    QUILLMERE_COMPONENT_KIND(Image)
+
     Image() = default;
     explicit Image(Color c, float radius = 0) : color(c), cornerRadius(radius) {}
 

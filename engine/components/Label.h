@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/backend/DrawList.h"
+#include "engine/text/TextFit.h"
 #include "engine/view/Component.h"
 #include "engine/view/Color.h"
 
@@ -12,6 +13,8 @@ namespace eng {
 // the box. "\n" always breaks a line.
 class Label : public Cloneable<Label> {
 public:
+    QUILLMERE_COMPONENT_KIND(Label)
+
     Label() = default;
     explicit Label(std::string t, float size = 60, Color c = Color::black())
         : text(std::move(t)), color(c), fontSize(size) {}
@@ -23,6 +26,10 @@ public:
     bool wrap = false;
     bool shrinkToFit = true;
     float minFontSize = 16;
+
+private:
+    friend class TextFitter;
+    mutable TextFit fit_;  // the last fitting, reused while nothing changed
 };
 
 }  // namespace eng

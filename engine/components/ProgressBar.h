@@ -7,6 +7,8 @@ namespace eng {
 // A horizontal bar filled to value / maxValue.
 class ProgressBar : public Cloneable<ProgressBar> {
 public:
+    QUILLMERE_COMPONENT_KIND(ProgressBar)
+
     float maxValue = 1;
     float value = 0;
     Color backColor{0.85f, 0.85f, 0.85f, 1};

@@ -8,6 +8,8 @@ namespace eng {
 // height past the view's bottom.
 class ScrollArea : public Cloneable<ScrollArea> {
 public:
+    QUILLMERE_COMPONENT_KIND(ScrollArea)
+
     float offset = 0;
     float contentHeight = 0;  // set by the layout pass from the children
 };

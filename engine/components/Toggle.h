@@ -12,6 +12,8 @@ class View;
 // is shown while on.
 class Toggle : public Cloneable<Toggle> {
 public:
+    QUILLMERE_COMPONENT_KIND(Toggle)
+
     bool enabled = true;
     View* graphic = nullptr;
     std::vector<std::function<void(bool)>> onValueChanged;

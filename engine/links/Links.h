@@ -8,12 +8,15 @@ namespace eng {
 
 // Opens web links. By default through the desktop's opener (xdg-open), started directly
 // with the link as its one argument, never through a shell. Headless runs and tests set a
-// recording opener instead.
+// recording opener instead. Only http(s), market: and mailto: links are opened, and none
+// starting with "-" (the opener would take it for an option); others are logged and refused.
 class Links {
 public:
     static bool openUrl(const std::string& url);
     // null restores the desktop opener.
     static void setOpener(LinkOpener* opener);
+    // The installed opener, null for the desktop's.
+    static LinkOpener* opener();
     // Percent-encodes everything but unreserved characters (RFC 3986).
     static std::string percentEncode(const std::string& text);
 };

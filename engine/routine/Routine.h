@@ -17,6 +17,7 @@ public:
     struct promise_type {
         double wakeAt = 0;  // game time at which to resume; 0 = next routine phase
         bool waitingFrame = false;
+        long frame = -1;  // the frame in which it last suspended; never resumed in that frame
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -65,7 +66,7 @@ struct WaitSeconds {
 // co_await NextFrame{}: resume in the next frame's routine phase.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().waitingFrame = true; }
+    void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
 

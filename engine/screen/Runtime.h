@@ -8,6 +8,7 @@
 #include "engine/backend/Backends.h"
 #include "engine/backend/DrawList.h"
 #include "engine/clip/Clip.h"
+#include "engine/text/ApproximateTextMetrics.h"
 #include "engine/view/View.h"
 
 namespace eng {
@@ -28,7 +29,9 @@ struct Backends {
 //
 // Frame order, step(dt):
 //   1. layout (grids, scroll areas), then input: taps are hit-tested to the topmost enabled
-//      button, the back key is "pressed" for this frame only
+//      button, the back key is "pressed" for this frame only (one Back event = one frame;
+//      two that arrive together press it in two frames running),
+//      wheel and drags scroll the scroll area under the point
 //   2. awake/start of behaviours that became active, then update() of active behaviours
 //   3. routines, 4. clips (their events run here)
 //   5. awake/start of behaviours that became active during 2-4
@@ -65,7 +68,8 @@ public:
     View& overlayRoot() { return *overlay_; }
     // Moves `view` into the persistent layer (keeping its place on screen).
     void makePersistent(View& view);
-    // Searches the screen, the persistent layer and the overlay, depth first.
+    // Searches the screen, the persistent layer and the overlay, depth first. A name with
+    // "/" in it is a path of child names from a layer's top ("Board/Grid/Tile3").
     View* findView(std::string_view name) const;
 
     // ---- frames
@@ -80,8 +84,13 @@ public:
     // Hit-tests a point in design units and clicks what a tap there would click.
     // Returns the view of the button or toggle that took the tap, or null.
     View* tapAt(Vec2 designPoint);
-    // The view whose button or toggle a tap at `p` would reach (null when none or covered).
+    // The view whose button or toggle a tap at `p` would reach (null when none or covered);
+    // it may be disabled, in which case the tap is swallowed.
     View* hitTest(Vec2 designPoint);
+    // The topmost view under the point that catches taps (button, toggle or raycast image).
+    View* topViewAt(Vec2 designPoint);
+    // Places grids and scroll areas now (step() does it at its start and before drawing).
+    void layout();
 
     // ---- services
     ClipLibrary& clips() { return clips_; }
@@ -96,7 +105,17 @@ public:
 
 private:
     void changeScreen();
+    void handle(const InputEvent& e);
+    View* scrollTargetAt(Vec2 p);
+    bool holds(const View* v) const;
+    void startBecameActive();
     Backends backends_;
+    Runtime* previous_ = nullptr;
+    ApproximateTextMetrics fallbackMetrics_;
+    int deferDepth_ = 0;
+    int backQueued_ = 0;  // presses that arrived together act on consecutive frames  // > 0 while a tap outside a step runs: screen changes wait for it
+    View* dragArea_ = nullptr;
+    float dragLastY_ = 0;
     std::map<int, ScreenBuilder> screens_;
     std::unique_ptr<View> root_, persistent_, overlay_;
     int screenIndex_ = -1;

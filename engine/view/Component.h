@@ -1,10 +1,17 @@
 #pragma once
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace eng {
 
 class View;
+
+// The engine's own component types, so the frame loop can find them without a dynamic_cast
+// (a failed one compares type names and dominated the frame time).
+enum class ComponentKind : unsigned char {
+    Other, Behaviour, Image, Label, Button, Toggle, ProgressBar, GridLayout, ScrollArea, Animator, AudioSource
+};
 
 // Maps the objects of a copied subtree to their copies during instantiation.
 class CloneMap {
@@ -28,6 +35,8 @@ public:
     virtual ~Component() = default;
 
     View& view() const { return *view_; }
+    // Which engine type this is (game types report the engine type they derive from).
+    virtual ComponentKind kind() const { return ComponentKind::Other; }
 
     // A copy for instantiate(); the engine attaches it to the copied view.
     virtual std::unique_ptr<Component> clone() const = 0;
@@ -50,6 +59,15 @@ private:
     View* view_ = nullptr;
     bool destroyed_ = false;
 };
+
+// Engine component types declare their kind with this, so View::get<T> can skip dynamic_cast.
+#define QUILLMERE_COMPONENT_KIND(Type)                                          \
+    using KindOwner = Type;                                                     \
+    static constexpr ComponentKind kKind = ComponentKind::Type;                 \
+    ComponentKind kind() const override { return kKind; }
+
+template <class T>
+concept HasOwnKind = requires { typename T::KindOwner; } && std::is_same_v<typename T::KindOwner, T>;
 
 // Gives a component its clone() through its copy constructor.
 template <class Derived, class Base = Component>

@@ -60,8 +60,12 @@ public:
     // ---- layout and position
     Rect rect;
     ClipTransform clip;
-    // The rectangle in design units on the screen, from the layout alone (no clip transform).
+    // The rectangle in design units on the screen, from the layout alone (no clip transform;
+    // scrolling included).
     Rect screenRect() const;
+    // How far a scroll area has moved its children up; set by the runtime's layout pass.
+    float contentScroll() const { return contentScroll_; }
+    void setContentScroll(float y) { contentScroll_ = y; }
     // The view's centre in world units (design units / 100), including its clip offset.
     Vec2 worldPosition() const;
     // Moves the view so that worldPosition() becomes `p`.
@@ -87,8 +91,16 @@ public:
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+            if (auto* t = as<T>(c.get()); t && !c->destroyed()) return t;
         return nullptr;
+    }
+    // `c` as a T, or null.
+    template <class T>
+    static T* as(Component* c) {
+        if constexpr (HasOwnKind<T>)
+            return c->kind() == T::kKind ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
     }
     // On this view or below it, depth first, inactive views included unless `activeOnly`.
     template <class T>
@@ -103,7 +115,7 @@ public:
     void getAllInChildren(std::vector<T*>& out, bool activeOnly = false) const {
         if (activeOnly && !active_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+            if (auto* t = as<T>(c.get()); t && !c->destroyed()) out.push_back(t);
         for (auto& ch : children_) ch->getAllInChildren<T>(out, activeOnly);
     }
 
@@ -119,6 +131,7 @@ private:
     std::string name_;
     bool active_ = true;
     bool destroyPending_ = false;
+    float contentScroll_ = 0;
     View* parent_ = nullptr;
     std::vector<std::unique_ptr<View>> children_;
     std::vector<std::unique_ptr<Component>> components_;

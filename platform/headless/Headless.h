@@ -1,19 +1,15 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/backend/Backends.h"
+#include "engine/links/Links.h"
 #include "engine/screen/Runtime.h"
+#include "engine/text/ApproximateTextMetrics.h"  // ApproximateTextMetrics, also the engine's fallback
 
 namespace eng {
-
-// Text metrics without a font: a fixed advance per code point (0.56 em, wider for capitals
-// and Cyrillic), close enough to the shipped font for layout decisions in headless runs.
-class ApproximateTextMetrics : public TextMetrics {
-public:
-    float lineWidth(std::string_view utf8, float fontSize) override;
-};
 
 // Records what would be heard.
 class RecordingSoundOutput : public SoundOutput {
@@ -53,7 +49,8 @@ public:
 };
 
 // The engine driven without a window or sound device, with a fixed frame time. Owns its
-// backends and its Runtime (which becomes Runtime::current()), and a recording link opener.
+// backends and its Runtime (which becomes Runtime::current()), and a recording link opener
+// installed through Links::setOpener for its lifetime (the previous one comes back after).
 class HeadlessRunner {
 public:
     explicit HeadlessRunner(float frameTime = 1.0f / 60.0f);
@@ -63,6 +60,7 @@ public:
     RecordingSoundOutput& sound() { return sound_; }
     RecordingRenderer& renderer() { return renderer_; }
     RecordingLinkOpener& links() { return links_; }
+    ScriptedInput& input() { return input_; }
     float frameTime() const { return frameTime_; }
 
     void stepFrames(int frames);
@@ -78,14 +76,21 @@ private:
     RecordingRenderer renderer_;
     ScriptedInput input_;
     RecordingLinkOpener links_;
+    LinkOpener* previousOpener_ = nullptr;
     std::unique_ptr<Runtime> runtime_;
 };
 
 // A player's actions for tests, through real hit-testing: tap("Board/Grid/Tile3") taps the
 // centre of that view (path from the screen root, or a view name found anywhere), and
 // tapLabel("PLAY") the view of the first shown label with that text. A tap on a view that
-// is missing, hidden, disabled or covered fails the current test with a clear message.
-// Each tap is delivered in the next frame, which the call steps.
+// is missing, hidden, disabled or covered fails the current test with a clear message: it
+// throws PlayerFailure, which GoogleTest reports as the test's failure (so no test framework
+// is linked into the runner). Each tap is delivered in the next frame, which the call steps.
+class PlayerFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Player {
 public:
     explicit Player(HeadlessRunner& runner) : runner_(runner) {}
@@ -99,8 +104,11 @@ public:
 
     // The view at a path or name, or null.
     View* view(const std::string& pathOrName) const;
+    // The first shown label with exactly this text, preferring one a tap can reach; or null.
+    View* labelView(const std::string& text) const;
 
 private:
+    [[noreturn]] void fail(const std::string& message) const;
     HeadlessRunner& runner_;
 };
 

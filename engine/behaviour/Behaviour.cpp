@@ -1,0 +1,76 @@
+#include "engine/behaviour/Behaviour.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/screen/Runtime.h"
+
+namespace eng {
+
+void Behaviour::startRoutine(Routine routine) {
+    if (!routine.valid() || destroyed()) return;
+    routine.begin(Runtime::exists() ? Runtime::current().time() : 0.0);
+    if (!routine.done()) routines_.push_back(std::move(routine));
+}
+
+bool Behaviour::startRoutine(std::string_view name) {
+    auto it = named_.find(name);
+    if (it == named_.end()) {
+        Log::debug("No routine named \"" + std::string(name) + "\"");
+        return false;
+    }
+    startRoutine(it->second());
+    return true;
+}
+
+void Behaviour::registerRoutine(std::string name, std::function<Routine()> factory) {
+    named_[std::move(name)] = std::move(factory);
+}
+
+void Behaviour::stopAllRoutines() {
+    if (ticking_) stopRequested_ = true;
+    routines_.clear();
+}
+
+size_t Behaviour::runningRoutines() const {
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const Routine& r) { return !r.done(); }));
+}
+
+void Behaviour::runAwake() {
+    if (awoken_) return;
+    awoken_ = true;
+    awake();
+}
+
+void Behaviour::runStart() {
+    if (started_) return;
+    runAwake();
+    started_ = true;
+    start();
+}
+
+void Behaviour::tickRoutines(double now) {
+    if (routines_.empty() || destroyed()) return;
+    // Routines started while these run land in routines_; the running ones stay here, so a
+    // routine never moves in memory while it executes.
+    std::vector<Routine> running = std::move(routines_);
+    routines_.clear();
+    ticking_ = true;
+    for (auto& r : running) {
+        if (stopRequested_ || destroyed()) break;
+        r.tick(now);
+    }
+    ticking_ = false;
+    if (stopRequested_ || destroyed()) {
+        stopRequested_ = false;
+        if (destroyed()) routines_.clear();
+        return;  // `running` goes with this scope, after every routine has suspended
+    }
+    std::erase_if(running, [](const Routine& r) { return r.done(); });
+    for (auto& r : routines_) running.push_back(std::move(r));
+    routines_ = std::move(running);
+}
+
+}  // namespace eng

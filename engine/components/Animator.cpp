@@ -1,0 +1,95 @@
+#include "engine/components/Animator.h"
+
+#include <set>
+
+#include "engine/behaviour/Behaviour.h"
+#include "engine/clip/Clip.h"
+#include "engine/log/Log.h"
+#include "engine/screen/Runtime.h"
+#include "engine/view/View.h"
+
+namespace eng {
+namespace {
+
+const Clip* lookUp(const std::string& name) {
+    return Runtime::exists() ? Runtime::current().clips().find(name) : nullptr;
+}
+
+void write(ClipTransform& c, Clip::Property p, float v) {
+    switch (p) {
+        case Clip::Property::Scale: c.scale = v; break;
+        case Clip::Property::Alpha: c.alpha = v; break;
+        case Clip::Property::OffsetX: c.offsetX = v; break;
+        case Clip::Property::OffsetY: c.offsetY = v; break;
+        case Clip::Property::Rotation: c.rotation = v; break;
+    }
+}
+
+void apply(const Clip& clip, View& view, float t) {
+    for (auto& track : clip.tracks) {
+        if (track.keys.empty()) continue;
+        View* target = track.path.empty() ? &view : view.findPath(track.path);
+        if (target) write(target->clip, track.property, sampleTrack(track, t));
+    }
+}
+
+}  // namespace
+
+void Animator::play(const std::string& clipName) {
+    lastPlayed_ = clipName;
+    ++counts_[clipName];
+    const Clip* clip = lookUp(clipName);
+    if (!clip) {
+        static std::set<std::string> reported;
+        if (reported.insert(clipName).second) Log::debug("No animation clip named \"" + clipName + "\"");
+        return;
+    }
+    clip_ = clip;
+    currentName_ = clipName;
+    time_ = 0;
+    fired_.assign(clip->events.size(), 0);
+    ++generation_;
+    apply(*clip, view(), 0);  // the first frame already shows the clip's start
+}
+
+void Animator::stop() {
+    clip_ = nullptr;
+    currentName_.clear();
+    ++generation_;
+}
+
+int Animator::playCount(const std::string& clipName) const {
+    auto it = counts_.find(clipName);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+void Animator::advance(float dt) {
+    if (!clip_) return;
+    // Look the clip up again: the library may have been refilled since play().
+    const Clip* clip = lookUp(currentName_);
+    if (!clip) {
+        clip_ = nullptr;
+        return;
+    }
+    clip_ = clip;
+    time_ += dt;
+    bool ended = time_ >= clip->duration;
+    apply(*clip, view(), ended ? clip->duration : time_);
+    unsigned gen = generation_;
+    if (fired_.size() != clip->events.size()) fired_.assign(clip->events.size(), 0);
+    for (size_t i = 0; i < clip->events.size(); ++i) {
+        const auto& ev = clip->events[i];
+        if (fired_[i] || ev.time > time_) continue;
+        fired_[i] = 1;
+        // Collected first: an operation may add components to the view.
+        std::vector<Behaviour*> targets;
+        for (auto& c : view().components())
+            if (auto* b = View::as<Behaviour>(c.get())) targets.push_back(b);
+        for (Behaviour* b : targets)
+            if (!b->destroyed()) b->invoke(ev.operation);
+        if (gen != generation_) return;  // an event restarted or stopped the clip
+    }
+    if (ended) clip_ = nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,268 @@
+#include "engine/screen/Runtime.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/behaviour/Behaviour.h"
+#include "engine/components/Animator.h"
+#include "engine/components/Button.h"
+#include "engine/components/ScrollArea.h"
+#include "engine/components/Toggle.h"
+#include "engine/log/Log.h"
+#include "engine/screen/DrawListBuilder.h"
+#include "engine/screen/HitTester.h"
+#include "engine/screen/LayoutPass.h"
+#include "engine/screen/TreeDump.h"
+
+namespace eng {
+namespace {
+
+Runtime* g_current = nullptr;
+
+std::unique_ptr<View> makeLayer(const char* name) {
+    return std::make_unique<View>(name, Rect{0, 0, kDesignWidth, kDesignHeight});
+}
+
+// Active behaviours in start order: executionOrder, then tree order.
+std::vector<Behaviour*> activeBehaviours(View& screen, View& persistent, View& overlay) {
+    std::vector<Behaviour*> out;
+    screen.getAllInChildren(out, true);
+    persistent.getAllInChildren(out, true);
+    overlay.getAllInChildren(out, true);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Behaviour* a, Behaviour* b) { return a->executionOrder < b->executionOrder; });
+    return out;
+}
+
+bool live(Behaviour* b) { return !b->destroyed() && b->view().activeInHierarchy(); }
+
+bool inTree(const View& root, const View* v) {
+    if (&root == v) return true;
+    for (auto& ch : root.children())
+        if (inTree(*ch, v)) return true;
+    return false;
+}
+
+void collectPersistent(View& v, std::vector<View*>& out) {
+    for (auto& ch : v.children()) {
+        if (ch->persistent)
+            out.push_back(ch.get());
+        else
+            collectPersistent(*ch, out);
+    }
+}
+
+}  // namespace
+
+Runtime::Runtime(Backends backends)
+    : backends_(backends),
+      previous_(g_current),
+      root_(makeLayer("Screen")),
+      persistent_(makeLayer("Persistent")),
+      overlay_(makeLayer("Overlay")) {
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    // The trees go first: their components may still reach the runtime as they go.
+    root_.reset();
+    persistent_.reset();
+    overlay_.reset();
+    if (g_current == this) g_current = previous_;
+}
+
+Runtime& Runtime::current() {
+    if (!g_current) {
+        std::fputs("quillmere: the engine's runtime was used before one was created\n", stderr);
+        std::abort();
+    }
+    return *g_current;
+}
+
+bool Runtime::exists() { return g_current != nullptr; }
+
+void Runtime::registerScreen(int index, ScreenBuilder builder) { screens_[index] = std::move(builder); }
+
+bool Runtime::hasScreen(int index) const { return screens_.count(index) != 0; }
+
+void Runtime::openScreen(int index) {
+    if (!hasScreen(index)) {
+        Log::error("There is no screen with index " + std::to_string(index));
+        return;
+    }
+    pendingScreen_ = index;
+    if (!inStep_ && deferDepth_ == 0) changeScreen();
+}
+
+void Runtime::changeScreen() {
+    // A builder may itself ask for another screen; outside a step that one follows at once.
+    while (pendingScreen_ >= 0) {
+        int index = pendingScreen_;
+        pendingScreen_ = -1;
+        std::vector<View*> keep;
+        collectPersistent(*root_, keep);
+        for (View* v : keep) makePersistent(*v);
+        dragArea_ = nullptr;
+        root_ = makeLayer("Screen");
+        screenIndex_ = index;
+        ++deferDepth_;
+        screens_.at(index)(*root_);
+        --deferDepth_;
+        if (inStep_) break;
+    }
+}
+
+void Runtime::makePersistent(View& view) {
+    view.persistent = true;
+    if (view.parent() == nullptr || inTree(*persistent_, &view) || inTree(*overlay_, &view)) return;
+    Rect onScreen = view.screenRect();
+    auto owned = view.detach();
+    owned->rect = onScreen;
+    persistent_->addChild(std::move(owned));
+}
+
+View* Runtime::findView(std::string_view name) const {
+    bool isPath = name.find('/') != std::string_view::npos;
+    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()})
+        if (View* v = isPath ? layer->findPath(name) : layer->find(name)) return v;
+    return nullptr;
+}
+
+void Runtime::startBecameActive() {
+    auto list = activeBehaviours(*root_, *persistent_, *overlay_);
+    for (Behaviour* b : list)
+        if (!b->awoken() && live(b)) b->runAwake();
+    for (Behaviour* b : list)
+        if (!b->started() && live(b)) b->runStart();
+}
+
+void Runtime::step(float dt) {
+    inStep_ = true;
+    dt_ = dt;
+    time_ += static_cast<double>(dt);
+    ++frames_;
+    backPressed_ = false;
+
+    layout();
+    if (backends_.input)
+        for (const InputEvent& e : backends_.input->poll()) handle(e);
+    if (backQueued_ > 0) {
+        backPressed_ = true;
+        --backQueued_;
+    }
+
+    startBecameActive();
+    for (Behaviour* b : activeBehaviours(*root_, *persistent_, *overlay_))
+        if (b->started() && live(b)) b->update(dt);
+
+    // Routines run whether or not their view is shown; they stop only with their behaviour.
+    std::vector<Behaviour*> all;
+    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) layer->getAllInChildren(all);
+    for (Behaviour* b : all)
+        if (!b->destroyed()) b->tickRoutines(time_);
+
+    std::vector<Animator*> animators;
+    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) layer->getAllInChildren(animators, true);
+    for (Animator* a : animators)
+        if (!a->destroyed() && a->view().activeInHierarchy()) a->advance(dt);
+
+    startBecameActive();
+
+    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) layer->sweep();
+    if (dragArea_ && !holds(dragArea_)) dragArea_ = nullptr;
+    if (pendingScreen_ >= 0) changeScreen();
+    inStep_ = false;
+
+    if (backends_.renderer) {
+        lastFrame_ = buildDrawList();
+        backends_.renderer->draw(lastFrame_);
+    } else {
+        layout();
+    }
+}
+
+bool Runtime::holds(const View* v) const {
+    return inTree(*root_, v) || inTree(*persistent_, v) || inTree(*overlay_, v);
+}
+
+View* Runtime::scrollTargetAt(Vec2 p) {
+    HitTester hits({root_.get(), persistent_.get(), overlay_.get()});
+    // What covers the point decides: a window above a list keeps the wheel to itself.
+    if (View* v = hits.catcherAt(p)) {
+        for (; v; v = v->parent())
+            if (v->get<ScrollArea>()) return v;
+        return nullptr;
+    }
+    return hits.scrollAreaAt(p);
+}
+
+void Runtime::handle(const InputEvent& e) {
+    switch (e.kind) {
+        case InputEvent::Kind::Tap: tapAt(e.position); break;
+        case InputEvent::Kind::Back: ++backQueued_; break;
+        case InputEvent::Kind::Quit: quit(); break;
+        case InputEvent::Kind::Wheel:
+            if (View* area = scrollTargetAt(e.position)) LayoutPass::scrollBy(*area, e.amount);
+            break;
+        case InputEvent::Kind::DragStart:
+            dragArea_ = scrollTargetAt(e.position);
+            dragLastY_ = e.position.y;
+            break;
+        case InputEvent::Kind::Drag:
+            if (dragArea_ && holds(dragArea_)) LayoutPass::scrollBy(*dragArea_, dragLastY_ - e.position.y);
+            dragLastY_ = e.position.y;
+            break;
+        case InputEvent::Kind::DragEnd: dragArea_ = nullptr; break;
+        case InputEvent::Kind::ToggleFullscreen: break;  // the window's business
+    }
+}
+
+View* Runtime::topViewAt(Vec2 p) {
+    return HitTester({root_.get(), persistent_.get(), overlay_.get()}).catcherAt(p);
+}
+
+View* Runtime::hitTest(Vec2 p) { return HitTester::controlFor(topViewAt(p)); }
+
+View* Runtime::tapAt(Vec2 p) {
+    View* control = hitTest(p);
+    if (!control) return nullptr;
+    View* took = nullptr;
+    ++deferDepth_;
+    if (auto* button = control->get<Button>()) {
+        if (button->enabled) {
+            button->click();
+            took = control;
+        }
+    } else if (auto* toggle = control->get<Toggle>()) {
+        if (toggle->enabled) {
+            toggle->tap();
+            took = control;
+        }
+    }
+    --deferDepth_;
+    if (!inStep_ && deferDepth_ == 0 && pendingScreen_ >= 0) changeScreen();
+    return took;
+}
+
+void Runtime::layout() {
+    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) LayoutPass::run(*layer);
+}
+
+TextMetrics& Runtime::metrics() { return backends_.metrics ? *backends_.metrics : fallbackMetrics_; }
+
+DrawList Runtime::buildDrawList() {
+    layout();
+    DrawList list;
+    DrawListBuilder builder(metrics());
+    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) builder.add(*layer, list);
+    return list;
+}
+
+std::string Runtime::dumpTree() const {
+    std::string out;
+    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) TreeDump::append(*layer, out);
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/TextFit.h"
+
+namespace eng {
+
+class Label;
+class TextMetrics;
+
+// Breaks a label's text into lines and picks the largest size, between minFontSize and
+// fontSize, at which every line fits the box's width and the lines together its height
+// (a line is fontSize high). "\n" always breaks; with wrap, lines also break at spaces.
+// A text that fits nowhere gets minFontSize.
+class TextFitter {
+public:
+    static const TextFit& fit(const Label& label, float width, float height, TextMetrics& metrics);
+    static std::vector<std::string> breakLines(std::string_view text, float fontSize, bool wrap,
+                                               float width, TextMetrics& metrics);
+    static bool fits(const std::vector<std::string>& lines, float fontSize, float width,
+                     float height, TextMetrics& metrics);
+};
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#include "platform/sdl/PictureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "platform/sdl/CornerTextures.h"
+
+namespace eng::sdl {
+namespace {
+
+// Multiplies the alpha of the four corner squares by the disc's coverage.
+void roundCorners(SDL_Surface* s, int r) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < r; ++y) {
+        for (int x = 0; x < r; ++x) {
+            float c = CornerTextures::coverage(x, y, r, 0);
+            if (c >= 1) continue;
+            int xs[2] = {x, s->w - 1 - x}, ys[2] = {y, s->h - 1 - y};
+            for (int yy : ys)
+                for (int xx : xs) {
+                    Uint8* p = reinterpret_cast<Uint8*>(s->pixels) + yy * s->pitch + 4 * xx;
+                    p[3] = static_cast<Uint8>(std::lround(p[3] * c));
+                }
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+}  // namespace
+
+PictureCache::~PictureCache() {
+    for (auto& [key, picture] : pictures_)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+}
+
+const PictureCache::Picture& PictureCache::get(const std::string& path, int cornerPixels) {
+    std::string key = cornerPixels > 0 ? path + '\n' + std::to_string(cornerPixels) : path;
+    if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+
+    Picture& picture = pictures_[key];
+    SDL_Surface* decoded = IMG_Load(path.c_str());
+    if (!decoded) {
+        if (cornerPixels == 0) Log::error("cannot load the picture " + path + ": " + IMG_GetError());
+        return picture;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return picture;
+    if (cornerPixels > 0) roundCorners(rgba, std::min({cornerPixels, rgba->w / 2, rgba->h / 2}));
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
+    picture.width = rgba->w;
+    picture.height = rgba->h;
+    SDL_FreeSurface(rgba);
+    if (picture.texture) {
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        // Photos are drawn smaller than they are stored: filter rather than drop pixels.
+        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    }
+    return picture;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/backend/Backends.h"
+
+union SDL_Event;
+
+namespace eng::sdl {
+
+class SdlWindow;
+
+// SDL's events as the engine's input:
+//  - a press and release of the left mouse button or a finger, without moving more than
+//    kDragThreshold, is one Tap where it was released; moving further makes it a drag
+//    (DragStart at the press, Drag while moving, DragEnd at the release) and no tap.
+//    Touch screens deliver each touch twice, as a finger and as a synthetic mouse event;
+//    the synthetic copies are dropped so a touch taps once.
+//  - Escape, Backspace, the AC Back key and the mouse's back (X1) button are Back, once
+//    per press (key repeat is ignored).
+//  - the wheel scrolls (Wheel, amount in design units); closing the window is Quit.
+//  - F11 switches full screen through `toggleFullscreen`.
+class SdlInput : public InputSource {
+public:
+    struct Hooks {
+        std::function<Vec2(Vec2)> toDesign;  // window coordinates -> design units
+        std::function<Vec2()> windowSize;    // touch positions are fractions of the window
+        std::function<void()> toggleFullscreen;
+    };
+    explicit SdlInput(Hooks hooks) : hooks_(std::move(hooks)) {}
+    explicit SdlInput(SdlWindow& window);
+
+    std::vector<InputEvent> poll() override;
+    // What one SDL event adds to `out`.
+    void handle(const SDL_Event& event, std::vector<InputEvent>& out);
+
+    static constexpr float kDragThreshold = 24;  // design units
+    static constexpr float kWheelStep = 120;     // design units per notch
+
+private:
+    enum class Pointer { None, Mouse, Finger };
+    void press(Pointer p, int64_t finger, Vec2 at);
+    void move(Pointer p, int64_t finger, Vec2 at, std::vector<InputEvent>& out);
+    void release(Pointer p, int64_t finger, Vec2 at, std::vector<InputEvent>& out);
+    Vec2 fingerPoint(float fx, float fy) const;
+
+    Hooks hooks_;
+    Pointer pointer_ = Pointer::None;  // the one pointer followed from press to release
+    int64_t finger_ = 0;
+    bool dragging_ = false;
+    Vec2 start_, last_;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,212 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/Font.h"
+
+namespace eng::sdl {
+namespace {
+
+// Line pitch in em: the engine gives a text block `lines * fontSize` of height.
+constexpr float kLinePitch = 1.0f;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+// Output pixels per local unit of an affine map (its area scale).
+float pixelScale(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+// A grid of nx x ny vertices at xs x ys (local units) with texture coordinates us x vs,
+// mapped through `m`, drawn as the (nx-1) x (ny-1) quads between them. `skipCentre`
+// leaves out the middle quad of a 4 x 4 grid (outlines).
+void drawGrid(SDL_Renderer* r, SDL_Texture* texture, const Affine& m, const float* xs, const float* ys,
+              int nx, int ny, const float* us, const float* vs, SDL_Color color, bool skipCentre) {
+    SDL_Vertex v[16];
+    int idx[54];
+    int nv = 0, ni = 0;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            Vec2 p = m.apply({xs[i], ys[j]});
+            v[nv++] = SDL_Vertex{{p.x, p.y}, color, {us ? us[i] : 0, vs ? vs[j] : 0}};
+        }
+    for (int j = 0; j + 1 < ny; ++j)
+        for (int i = 0; i + 1 < nx; ++i) {
+            if (skipCentre && i == 1 && j == 1) continue;
+            int a = j * nx + i, b = a + 1, c = a + nx, d = c + 1;
+            int quad[6] = {a, b, d, a, d, c};
+            for (int q : quad) idx[ni++] = q;
+        }
+    SDL_RenderGeometry(r, texture, v, nv, idx, ni);
+}
+
+void drawQuad(SDL_Renderer* r, SDL_Texture* texture, const Affine& m, const Rect& rect, SDL_Color color) {
+    const float xs[2] = {rect.x, rect.x + rect.w}, ys[2] = {rect.y, rect.y + rect.h};
+    const float uv[2] = {0, 1};
+    drawGrid(r, texture, m, xs, ys, 2, 2, uv, uv, color, false);
+}
+
+// Whether the box mapped through `m` can touch the pixel rectangle `clip`.
+bool touches(const Affine& m, const Rect& r, const Letterbox::PixelRect& clip) {
+    Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
+                 m.apply({r.x + r.w, r.y + r.h})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (auto& q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    return x1 > clip.x && y1 > clip.y && x0 < clip.x + clip.w && y0 < clip.y + clip.h;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Font& font, bool present)
+    : renderer_(renderer), present_(present), corners_(renderer), pictures_(renderer),
+      text_(renderer, font) {}
+
+int SdlRenderer::quantizeTextPixels(float pixels) {
+    int px = static_cast<int>(std::lround(pixels));
+    if (px <= 32) return std::max(px, 1);
+    int step = px <= 64 ? 2 : px <= 128 ? 4 : 8;
+    return std::min((px + step / 2) / step * step, 1024);
+}
+
+void SdlRenderer::setClip(const DrawItem& item) {
+    Letterbox::PixelRect want = box_.viewport();
+    if (item.hasClip) {
+        Letterbox::PixelRect c = box_.toPixels(item.clip);
+        int x0 = std::max(want.x, c.x), y0 = std::max(want.y, c.y);
+        int x1 = std::min(want.x + want.w, c.x + c.w), y1 = std::min(want.y + want.h, c.y + c.h);
+        want = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    }
+    if (clipSet_ && want.x == clip_.x && want.y == clip_.y && want.w == clip_.w && want.h == clip_.h) return;
+    clip_ = want;
+    clipSet_ = true;
+    SDL_Rect r{want.x, want.y, want.w, want.h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::draw(const DrawList& frame) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    box_ = Letterbox::fit(w, h);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipSet_ = false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
+    SDL_RenderClear(renderer_);
+    SDL_Color bg = toSdl(frame.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    auto vp = box_.viewport();
+    SDL_Rect viewport{vp.x, vp.y, vp.w, vp.h};
+    SDL_RenderFillRect(renderer_, &viewport);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    const Affine toPixels = box_.transform();
+    for (const DrawItem& item : frame.items) {
+        if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) continue;
+        Affine m = toPixels * item.transform;
+        setClip(item);
+        if (clip_.w == 0 || clip_.h == 0 || !touches(m, item.rect, clip_)) continue;
+        switch (item.kind) {
+            case DrawItem::Kind::Rect: drawRect(item, m); break;
+            case DrawItem::Kind::Picture: drawPicture(item, m); break;
+            case DrawItem::Kind::Text: drawText(item, m); break;
+        }
+    }
+    text_.endFrame();
+    ++frames_;
+    if (present_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
+    const Rect& r = item.rect;
+    SDL_Color color = toSdl(item.color);
+    float s = pixelScale(m);
+    float radius = std::min({item.cornerRadius, r.w / 2, r.h / 2});
+    int R = static_cast<int>(std::lround(radius * s));
+    float outline = item.outline;
+    if (outline > 0 && 2 * outline >= std::min(r.w, r.h)) outline = 0;  // a border that fills the box
+    int O = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * s))) : 0;
+
+    // A ring thinner than the curve gives the rounded outline; a border at least as thick
+    // as the radius has square inner corners, drawn as a plain frame.
+    if (R >= 1 && (O == 0 || O < R) && R <= CornerTextures::kMaxRadius) {
+        SDL_Texture* t = corners_.get(R, O);
+        float rr = R / s;  // the radius in local units that is exactly R pixels
+        float T = 2.0f * R + 1;
+        const float xs[4] = {r.x, r.x + rr, r.x + r.w - rr, r.x + r.w};
+        const float ys[4] = {r.y, r.y + rr, r.y + r.h - rr, r.y + r.h};
+        const float uv[4] = {0, R / T, (R + 1) / T, 1};
+        drawGrid(renderer_, t, m, xs, ys, 4, 4, uv, uv, color, O > 0);
+        return;
+    }
+    if (O > 0) {
+        float o = outline;
+        const float xs[4] = {r.x, r.x + o, r.x + r.w - o, r.x + r.w};
+        const float ys[4] = {r.y, r.y + o, r.y + r.h - o, r.y + r.h};
+        drawGrid(renderer_, nullptr, m, xs, ys, 4, 4, nullptr, nullptr, color, true);
+        return;
+    }
+    drawQuad(renderer_, nullptr, m, r, color);
+}
+
+void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
+    const PictureCache::Picture* pic = &pictures_.get(item.picture);
+    if (!pic->texture || pic->width <= 0 || pic->height <= 0) return;
+    Rect r = item.rect;
+    if (item.preserveAspect) {
+        float k = std::min(r.w / pic->width, r.h / pic->height);
+        float w = pic->width * k, h = pic->height * k;
+        r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+    }
+    if (item.cornerRadius > 0) {
+        // The radius in the picture's own pixels, so the copy is made once per look.
+        int corner = static_cast<int>(std::lround(item.cornerRadius * pic->width / r.w));
+        if (corner > 0) {
+            const PictureCache::Picture& rounded = pictures_.get(item.picture, corner);
+            if (rounded.texture) pic = &rounded;
+        }
+    }
+    drawQuad(renderer_, pic->texture, m, r, toSdl(item.color));
+}
+
+void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
+    if (item.lines.empty() || item.fontSize <= 0) return;
+    float s = pixelScale(m);
+    int px = quantizeTextPixels(item.fontSize * s);
+    if (item.fontSize * s < 1) return;
+    float k = item.fontSize / px;  // local units per rendered pixel
+    const Rect& r = item.rect;
+    float pitch = item.fontSize * kLinePitch;
+    float top = r.y + (r.h - pitch * item.lines.size()) / 2;
+    SDL_Color color = toSdl(item.color);
+    for (size_t i = 0; i < item.lines.size(); ++i) {
+        const TextCache::Line& line = text_.get(item.lines[i], px);
+        if (!line.texture) continue;
+        float w = line.width * k, h = line.height * k;
+        float x = item.align == TextAlign::Left    ? r.x
+                  : item.align == TextAlign::Right ? r.x + r.w - w
+                                                   : r.x + (r.w - w) / 2;
+        float y = top + pitch * (i + 0.5f) - h / 2;
+        drawQuad(renderer_, line.texture, m, Rect{x, y, w, h}, color);
+    }
+}
+
+bool SdlRenderer::savePng(const std::string& path, std::string* error) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok && error) *error = "cannot write the screenshot " + path + ": " + SDL_GetError();
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace eng::sdl

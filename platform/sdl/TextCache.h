@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng::sdl {
+
+class Font;
+
+// Rendered lines of text (white, tinted when drawn), kept while they are drawn: a label
+// that shows the same text frame after frame is rendered once. Lines not drawn for a
+// while are dropped at the end of a frame.
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, Font& font) : renderer_(renderer), font_(font) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    struct Line {
+        SDL_Texture* texture = nullptr;  // null for an empty or unrenderable line
+        int width = 0, height = 0;       // pixels
+    };
+    const Line& get(const std::string& text, int pixels);
+    void endFrame();
+    size_t size() const { return lines_.size(); }
+
+    static constexpr long kKeepFrames = 120;
+
+private:
+    struct Entry {
+        Line line;
+        long lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    Font& font_;
+    std::unordered_map<std::string, Entry> lines_;
+    long frame_ = 0;
+};
+
+}  // namespace eng::sdl

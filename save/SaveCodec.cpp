@@ -1,0 +1,352 @@
+#include "save/SaveCodec.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <vector>
+
+#include "save/nrbf/NrbfReader.h"
+#include "save/nrbf/NrbfWriter.h"
+
+using nrbf::BinaryType;
+using nrbf::MemberSpec;
+using nrbf::PrimitiveType;
+
+namespace {
+
+const std::string kIntListArray = std::string(SaveCodec::kIntListClass) + "[]";
+const std::string kStringListArray = std::string(SaveCodec::kStringListClass) + "[]";
+
+constexpr int32_t kRootId = 1;
+constexpr int32_t kLibraryId = 2;
+constexpr int kListArrays = 5;  // indexTakeHintSmall, indexSolvedWords, indexTakeHint, iTHS, falseName
+
+// Capacity of a list holding n elements: none until the first, then doubling from 4.
+int32_t capacityFor(size_t n) {
+    return n == 0 ? 0 : static_cast<int32_t>(std::max<size_t>(4, std::bit_ceil(n)));
+}
+
+// Ids of the strings written so far, by text: a repeated decoy is written once and then
+// referenced. Open addressing in one allocation; the table is small and short-lived.
+class StringIds {
+public:
+    explicit StringIds(size_t expected) : slots_(std::bit_ceil(std::max<size_t>(expected * 2, 8))) {}
+
+    // The id already given to `text`, or 0 after recording `id` for it.
+    int32_t findOrAdd(std::string_view text, int32_t id) {
+        size_t mask = slots_.size() - 1;
+        for (size_t i = std::hash<std::string_view>{}(text) & mask;; i = (i + 1) & mask) {
+            auto& s = slots_[i];
+            if (s.id == 0) {
+                s = {text, id};
+                return 0;
+            }
+            if (s.text == text) return s.id;
+        }
+    }
+
+private:
+    struct Slot {
+        std::string_view text;
+        int32_t id = 0;
+    };
+    std::vector<Slot> slots_;
+};
+
+}  // namespace
+
+std::string SaveCodec::encode(const SavesValuesData& d) {
+    const std::array<const SaveValue::IntLists*, 4> intArrays = {&d.indexTakeHintSmall, &d.indexSolvedWords,
+                                                                 &d.indexTakeHint, &d.iTHS};
+    size_t strings = 0, ints = 0;
+    for (const auto* a : intArrays)
+        for (const auto& l : *a) ints += l.size();
+    for (const auto& l : d.falseName) {
+        strings += l.size();
+        for (const auto& s : l) ints += s.size() / 4 + 2;
+    }
+    nrbf::NrbfWriter w(2700 + ints * 8 + strings * 8);
+
+    w.header(kRootId, -1);
+    w.library(kLibraryId, kLibraryName);
+    static const std::array<MemberSpec, 11> rootMembers = {{
+        {"progress_ended_levels", BinaryType::PrimitiveArray, PrimitiveType::Int32},
+        {"indexTakeHintSmall", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
+        {"indexSolvedWords", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
+        {"indexTakeHint", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
+        {"iTHS", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
+        {"falseName", BinaryType::SystemClass, PrimitiveType::None, kStringListArray},
+        {"languageCount", BinaryType::Primitive, PrimitiveType::Int32},
+        {"sizeTiles", BinaryType::Primitive, PrimitiveType::Int32},
+        {"sound", BinaryType::Primitive, PrimitiveType::Boolean},
+        {"rate", BinaryType::Primitive, PrimitiveType::Boolean},
+        {"coins", BinaryType::Primitive, PrimitiveType::Int32},
+    }};
+    w.classWithMembersAndTypes(kRootId, kRootClass, rootMembers, kLibraryId);
+    // Ids go to objects in the order they are first met and objects are written first in,
+    // first out: the six arrays (3..8), their 35 lists (9..43), then the lists' items.
+    for (int32_t id = 3; id <= 8; ++id) w.memberReference(id);
+    w.int32(d.languageCount);
+    w.int32(d.sizeTiles);
+    w.boolean(d.sound);
+    w.boolean(d.rate);
+    w.int32(d.coins);
+
+    w.arraySingleInt32(3, d.progress_ended_levels, SaveValue::kLanguages);
+    int32_t nextId = 9;
+    for (int a = 0; a < kListArrays; ++a) {
+        w.binaryArrayOfClass(4 + a, SaveValue::kLanguages, a < 4 ? kIntListClass : kStringListClass);
+        for (int slot = 0; slot < SaveValue::kLanguages; ++slot) w.memberReference(nextId++);
+    }
+
+    // The lists, in slot order; every list that never held an element shares one empty
+    // items array of its kind.
+    struct Items {
+        int32_t id;
+        const std::vector<int32_t>* ints;
+        const std::vector<std::string>* strings;
+    };
+    std::vector<Items> items;
+    items.reserve(SaveValue::kLanguages * kListArrays);
+    int32_t emptyInts = 0, emptyStrings = 0;
+    static const std::array<MemberSpec, 3> intListMembers = {{
+        {"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32},
+        {"_size", BinaryType::Primitive, PrimitiveType::Int32},
+        {"_version", BinaryType::Primitive, PrimitiveType::Int32},
+    }};
+    static const std::array<MemberSpec, 3> stringListMembers = {{
+        {"_items", BinaryType::StringArray},
+        {"_size", BinaryType::Primitive, PrimitiveType::Int32},
+        {"_version", BinaryType::Primitive, PrimitiveType::Int32},
+    }};
+    int32_t listId = 9, intListMeta = 0, stringListMeta = 0;
+    for (int a = 0; a < kListArrays; ++a) {
+        bool isString = a == 4;
+        for (int slot = 0; slot < SaveValue::kLanguages; ++slot, ++listId) {
+            int32_t& meta = isString ? stringListMeta : intListMeta;
+            if (meta == 0) {
+                meta = listId;
+                w.systemClassWithMembersAndTypes(listId, isString ? kStringListClass : kIntListClass,
+                                                 isString ? stringListMembers : intListMembers);
+            } else {
+                w.classWithId(listId, meta);
+            }
+            size_t size = isString ? d.falseName[slot].size() : (*intArrays[a])[slot].size();
+            int32_t itemsId;
+            if (size == 0) {
+                int32_t& shared = isString ? emptyStrings : emptyInts;
+                if (shared == 0) {
+                    shared = nextId++;
+                    items.push_back({shared, isString ? nullptr : &(*intArrays[a])[slot],
+                                     isString ? &d.falseName[slot] : nullptr});
+                }
+                itemsId = shared;
+            } else {
+                itemsId = nextId++;
+                items.push_back({itemsId, isString ? nullptr : &(*intArrays[a])[slot],
+                                 isString ? &d.falseName[slot] : nullptr});
+            }
+            w.memberReference(itemsId);
+            w.int32(static_cast<int32_t>(size));
+            w.int32(0);  // _version: a change counter that means nothing to the game
+        }
+    }
+
+    StringIds seen(strings);
+    for (const Items& it : items) {
+        if (it.ints) {
+            w.arraySingleInt32(it.id, *it.ints, capacityFor(it.ints->size()));
+            continue;
+        }
+        const auto& list = *it.strings;
+        int32_t capacity = capacityFor(list.size());
+        w.arraySingleStringHeader(it.id, capacity);
+        for (const std::string& s : list) {
+            if (int32_t known = seen.findOrAdd(s, nextId)) {
+                w.memberReference(known);
+            } else {
+                w.string(nextId++, s);
+            }
+        }
+        w.nulls(capacity - static_cast<int32_t>(list.size()));
+    }
+    w.messageEnd();
+    return w.take();
+}
+
+namespace {
+
+struct Damage {
+    std::string reason;
+};
+
+[[noreturn]] void damaged(std::string reason) { throw Damage{std::move(reason)}; }
+
+// Reads the record's members out of a decoded graph. It follows a fixed shape (record,
+// arrays, lists, items, strings), one step at a time, so a cycle in the graph cannot
+// make it loop: anything in the wrong place is damage.
+class RecordMapper {
+public:
+    explicit RecordMapper(const nrbf::NrbfGraph& g) : g_(g), layouts_(g.classes.size()) {}
+
+    SavesValuesData map(const nrbf::Object& root) {
+        const nrbf::ClassInfo& info = g_.classOf(root);
+        auto member = [&](std::string_view name) -> const nrbf::Value& {
+            int i = info.memberIndex(name);
+            if (i < 0) damaged("member " + std::string(name) + " is missing");
+            return root.values[static_cast<size_t>(i)];
+        };
+        SavesValuesData d;
+        const nrbf::Object& progress = object(member("progress_ended_levels"), "progress_ended_levels");
+        if (progress.kind != nrbf::Object::Kind::PrimitiveArray || progress.elementType != PrimitiveType::Int32)
+            damaged("progress_ended_levels is not an Int32 array");
+        if (progress.length != SaveValue::kLanguages) damaged("progress_ended_levels does not hold 7 entries");
+        for (uint32_t i = 0; i < SaveValue::kLanguages; ++i) d.progress_ended_levels[i] = progress.int32At(i);
+        intLists(member("indexTakeHintSmall"), "indexTakeHintSmall", d.indexTakeHintSmall);
+        intLists(member("indexSolvedWords"), "indexSolvedWords", d.indexSolvedWords);
+        intLists(member("indexTakeHint"), "indexTakeHint", d.indexTakeHint);
+        intLists(member("iTHS"), "iTHS", d.iTHS);
+        stringLists(member("falseName"), d.falseName);
+        d.languageCount = int32(member("languageCount"), "languageCount");
+        d.sizeTiles = int32(member("sizeTiles"), "sizeTiles");
+        d.sound = boolean(member("sound"), "sound");
+        d.rate = boolean(member("rate"), "rate");
+        d.coins = int32(member("coins"), "coins");
+        return d;
+    }
+
+private:
+    struct ListLayout {
+        bool known = false;
+        int items = -1, size = -1;
+    };
+
+    static int32_t int32(const nrbf::Value& v, std::string_view what) {
+        if (!v.isInt32()) damaged(std::string(what) + " is not an Int32");
+        return v.int32();
+    }
+
+    static bool boolean(const nrbf::Value& v, std::string_view what) {
+        if (v.kind != nrbf::Value::Kind::Primitive || v.type != PrimitiveType::Boolean || v.bits > 1)
+            damaged(std::string(what) + " is not a boolean");
+        return v.bits == 1;
+    }
+
+    const nrbf::Object& object(const nrbf::Value& v, std::string_view what) const {
+        // The reader has checked that every reference leads to an object.
+        if (v.kind != nrbf::Value::Kind::Reference) damaged(std::string(what) + " is not an object");
+        return *g_.find(v.ref);
+    }
+
+    // The seven lists of one member, each checked to be of `listClass`.
+    std::array<const nrbf::Object*, SaveValue::kLanguages> lists(const nrbf::Value& v, std::string_view what,
+                                                                 std::string_view listClass) {
+        const nrbf::Object& array = object(v, what);
+        if (array.kind != nrbf::Object::Kind::RecordArray) damaged(std::string(what) + " is not an array of lists");
+        if (array.length != SaveValue::kLanguages) damaged(std::string(what) + " does not hold 7 lists");
+        std::array<const nrbf::Object*, SaveValue::kLanguages> out{};
+        for (uint32_t slot = 0; slot < SaveValue::kLanguages; ++slot) {
+            const nrbf::Value* e = array.elementAt(slot);
+            if (!e) damaged(std::string(what) + " has an empty slot");
+            const nrbf::Object& list = object(*e, what);
+            if (list.kind != nrbf::Object::Kind::Class || g_.classOf(list).name != listClass)
+                damaged(std::string(what) + " holds something other than a list");
+            out[slot] = &list;
+        }
+        return out;
+    }
+
+    // The list's items array (or nothing for an empty list without one) and its size.
+    const nrbf::Object* items(const nrbf::Object& list, std::string_view what, uint32_t* size) {
+        ListLayout& layout = layouts_[list.classIndex];
+        if (!layout.known) {
+            const nrbf::ClassInfo& info = g_.classOf(list);
+            layout = {true, info.memberIndex("_items"), info.memberIndex("_size")};
+        }
+        if (layout.items < 0 || layout.size < 0) damaged(std::string(what) + " holds a list without items or size");
+        int32_t n = int32(list.values[static_cast<size_t>(layout.size)], "a list's _size");
+        if (n < 0) damaged(std::string(what) + " holds a list of negative size");
+        *size = static_cast<uint32_t>(n);
+        const nrbf::Value& v = list.values[static_cast<size_t>(layout.items)];
+        if (v.kind == nrbf::Value::Kind::Null) {
+            if (n != 0) damaged(std::string(what) + " holds a list without items");
+            return nullptr;
+        }
+        const nrbf::Object& arr = object(v, what);
+        if (arr.kind == nrbf::Object::Kind::Class || arr.kind == nrbf::Object::Kind::String)
+            damaged(std::string(what) + " holds a list whose items are not an array");
+        if (arr.length < *size) damaged(std::string(what) + " holds a list longer than its items");
+        return &arr;
+    }
+
+    void intLists(const nrbf::Value& v, std::string_view what, SaveValue::IntLists& out) {
+        auto ls = lists(v, what, SaveCodec::kIntListClass);
+        for (int slot = 0; slot < SaveValue::kLanguages; ++slot) {
+            uint32_t size;
+            const nrbf::Object* arr = items(*ls[slot], what, &size);
+            if (!arr) continue;
+            if (arr->kind != nrbf::Object::Kind::PrimitiveArray || arr->elementType != PrimitiveType::Int32)
+                damaged(std::string(what) + " holds a list whose items are not Int32");
+            auto& dst = out[slot];
+            dst.resize(size);
+            for (uint32_t i = 0; i < size; ++i) dst[i] = arr->int32At(i);
+        }
+    }
+
+    void stringLists(const nrbf::Value& v, SaveValue::StringLists& out) {
+        auto ls = lists(v, "falseName", SaveCodec::kStringListClass);
+        for (int slot = 0; slot < SaveValue::kLanguages; ++slot) {
+            uint32_t size;
+            const nrbf::Object* arr = items(*ls[slot], "falseName", &size);
+            if (!arr) continue;
+            if (arr->kind != nrbf::Object::Kind::RecordArray)
+                damaged("falseName holds a list whose items are not strings");
+            // Empty slots are not stored, so a list of `size` strings needs `size` stored
+            // elements: this bounds the output by the file's own length.
+            if (arr->elements.size() < size) damaged("falseName holds a list with empty entries");
+            auto& dst = out[slot];
+            dst.reserve(size);
+            for (uint32_t i = 0; i < size; ++i) {
+                const auto& [at, e] = arr->elements[i];
+                if (at != i) damaged("falseName holds a list with empty entries");
+                const nrbf::Object& s = object(e, "falseName");
+                if (s.kind != nrbf::Object::Kind::String) damaged("falseName holds something other than text");
+                dst.push_back(s.text);
+            }
+        }
+    }
+
+    const nrbf::NrbfGraph& g_;
+    std::vector<ListLayout> layouts_;
+};
+
+}  // namespace
+
+SaveCodec::Decoded SaveCodec::decode(std::string_view bytes) {
+    Decoded out;
+    if (bytes.size() > kMaxFileSize) {
+        out.reason = "larger than " + std::to_string(kMaxFileSize) + " bytes";
+        return out;
+    }
+    if (bytes.empty()) {
+        out.reason = "empty file";
+        return out;
+    }
+    auto graph = nrbf::NrbfReader::read(bytes, &out.reason);
+    if (!graph) return out;
+    const nrbf::Object* root = graph->root();
+    const std::string* library = nullptr;
+    if (root->kind == nrbf::Object::Kind::Class) library = graph->libraryName(graph->classOf(*root).libraryId);
+    if (root->kind != nrbf::Object::Kind::Class || graph->classOf(*root).name != kRootClass || !library ||
+        *library != kLibraryName) {
+        out.status = Decoded::Status::ForeignRoot;
+        return out;
+    }
+    try {
+        out.record = RecordMapper(*graph).map(*root);
+        out.status = Decoded::Status::Record;
+    } catch (const Damage& d) {
+        out.reason = d.reason;
+    }
+    return out;
+}

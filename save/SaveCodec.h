@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "save/SavesValuesData.h"
+
+// Maps SavesValuesData onto the save file's record graph and back.
+class SaveCodec {
+public:
+    static constexpr std::string_view kRootClass = "SavesValuesData";
+    static constexpr std::string_view kLibraryName =
+        "Quillmere, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr std::string_view kIntListClass =
+        "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, "
+        "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+    static constexpr std::string_view kStringListClass =
+        "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, "
+        "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+    // A real save is a few kilobytes; anything this large is not one, and refusing it
+    // bounds what a hostile file can make the reader allocate.
+    static constexpr size_t kMaxFileSize = 4u << 20;
+
+    static std::string encode(const SavesValuesData& data);
+
+    struct Decoded {
+        enum class Status { Record, Damaged, ForeignRoot };
+        Status status = Status::Damaged;
+        std::optional<SavesValuesData> record;
+        std::string reason;  // why the file is damaged
+    };
+    static Decoded decode(std::string_view bytes);
+};

@@ -1,0 +1,64 @@
+#include "save/SaveValue.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "data/LangList.h"
+#include "engine/log/Log.h"
+#include "save/SavesXMLLogic.h"
+
+namespace {
+
+// A balance edited by hand can sit near the limits; clamp rather than wrap around.
+int32_t addClamped(int32_t a, int64_t b) {
+    int64_t r = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(std::clamp<int64_t>(r, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+void SaveValue::ValueSave() const { SavesXMLLogic::SavesValues(*this); }
+
+void SaveValue::LoadSave() {
+    if (auto data = SavesXMLLogic::LoadSave()) data->moveInto(*this);
+}
+
+std::string SaveValue::LoadSaveCoins() {
+    if (auto data = SavesXMLLogic::LoadSave()) coins = data->coins;
+    return std::to_string(coins);
+}
+
+void SaveValue::ChangeCoins(int val) {
+    if (auto data = SavesXMLLogic::LoadSave()) coins = addClamped(data->coins, val);
+}
+
+void SaveValue::Change_Coins(int val) {
+    if (auto data = SavesXMLLogic::LoadSave()) coins = addClamped(data->coins, -static_cast<int64_t>(val));
+}
+
+void SaveValue::PlusCoins(int val, int added) {
+    if (added == 1)
+        ChangeCoins(val);
+    else
+        Change_Coins(val);
+}
+
+void SaveValue::DeleteProgress() {
+    // Without a readable file the record keeps what it holds, and the finished level is
+    // still counted and written: losing the player's completion would be worse.
+    LoadSave();
+    int lang = LangList::translate;
+    if (lang < 0 || lang >= kLanguages) {
+        eng::Log::error("no progress to close for language " + std::to_string(lang));
+        return;
+    }
+    progress_ended_levels[lang] = addClamped(progress_ended_levels[lang], 1);
+    indexTakeHintSmall[lang].clear();
+    indexSolvedWords[lang].clear();
+    indexTakeHint[lang].clear();
+    iTHS[lang].clear();
+    falseName[lang].clear();
+    ValueSave();
+}

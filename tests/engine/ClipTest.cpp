@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/behaviour/Behaviour.h"
+#include "engine/components/Animator.h"
+#include "engine/log/Log.h"
+#include "platform/headless/Headless.h"
+
+namespace {
+
+struct Listener : eng::Cloneable<Listener, eng::Behaviour> {
+    std::vector<std::pair<std::string, long>> calls;
+    bool invoke(std::string_view op) override {
+        calls.emplace_back(std::string(op), eng::Runtime::current().frameCount());
+        return true;
+    }
+};
+
+eng::Clip retireClip() {
+    eng::Clip c;
+    c.name = "TextTile2";
+    c.duration = 0.5f;
+    c.tracks.push_back({"", eng::Clip::Property::Scale, {{0, 1}, {0.5f, 0}}});
+    c.tracks.push_back({"Face", eng::Clip::Property::Alpha, {{0, 1}, {0.25f, 0.5f}}});
+    c.events.push_back({0.5f, "EndAnimation"});  // at the very end
+    c.events.push_back({0.1f, "Half"});
+    return c;
+}
+
+struct ClipFixture : ::testing::Test {
+    eng::HeadlessRunner runner{0.05f};
+    eng::View& tile = runner.runtime().root().addChild("Tile", {0, 0, 100, 100});
+    eng::View& face = tile.addChild("Face");
+    Listener& listener = tile.add<Listener>();
+    eng::Animator& anim = tile.add<eng::Animator>();
+    void SetUp() override { runner.runtime().clips().add(retireClip()); }
+};
+
+}  // namespace
+
+TEST_F(ClipFixture, EventsFireOnceInTheFrameTheClipReachesThemIncludingTheEnd) {
+    anim.play("TextTile2");
+    EXPECT_FLOAT_EQ(tile.clip.scale, 1.0f) << "play shows the first key at once";
+    runner.stepFrames(20);
+    using Calls = std::vector<std::pair<std::string, long>>;
+    EXPECT_EQ(listener.calls, (Calls{{"Half", 2}, {"EndAnimation", 10}}));
+    EXPECT_FLOAT_EQ(tile.clip.scale, 0.0f) << "the last key stays";
+    EXPECT_FLOAT_EQ(face.clip.alpha, 0.5f) << "a track on a child path";
+    EXPECT_FALSE(anim.isPlaying());
+}
+
+TEST_F(ClipFixture, PlayingAgainRestartsFromTheBeginning) {
+    anim.play("TextTile2");
+    runner.stepFrames(6);  // 0.3 s: "Half" fired
+    anim.play("TextTile2");
+    EXPECT_FLOAT_EQ(tile.clip.scale, 1.0f);
+    runner.stepFrames(1);
+    EXPECT_NEAR(tile.clip.scale, 0.9f, 1e-5);
+    runner.stepFrames(20);
+    ASSERT_EQ(listener.calls.size(), 3u);
+    EXPECT_EQ(listener.calls[1].first, "Half");
+    EXPECT_EQ(listener.calls[2].first, "EndAnimation");
+    EXPECT_EQ(anim.playCount("TextTile2"), 2);
+}
+
+TEST_F(ClipFixture, AnUnknownClipIsLoggedOnceAndChangesNothing) {
+    eng::LogCapture log;
+    anim.play("NoSuchClip");
+    anim.play("NoSuchClip");
+    runner.stepFrames(3);
+    EXPECT_EQ(log.count(eng::LogLevel::Debug, "No animation clip named \"NoSuchClip\""), 1);
+    EXPECT_FALSE(anim.isPlaying());
+    EXPECT_EQ(tile.clip, eng::ClipTransform{});
+    EXPECT_EQ(anim.lastPlayed(), "NoSuchClip");
+}
+
+TEST_F(ClipFixture, HiddenViewsDoNotAdvanceTheirClips) {
+    anim.play("TextTile2");
+    tile.setActive(false);
+    runner.stepFrames(20);
+    EXPECT_TRUE(listener.calls.empty());
+    tile.setActive(true);
+    runner.stepFrames(20);
+    EXPECT_EQ(listener.calls.size(), 2u);
+}
+
+TEST(ClipSampling, KeysAreHeldOutsideAndEasedBetween) {
+    eng::Clip::Track track{"", eng::Clip::Property::Scale, {{1, 0, eng::Ease::Linear}, {3, 10, eng::Ease::Step}}};
+    struct Case {
+        float t, value;
+    } cases[] = {{0, 0}, {1, 0}, {2, 5}, {2.5f, 7.5f}, {3, 10}, {9, 10}};
+    for (auto& c : cases) EXPECT_FLOAT_EQ(eng::sampleTrack(track, c.t), c.value) << c.t;
+
+    for (auto ease : {eng::Ease::Linear, eng::Ease::EaseIn, eng::Ease::EaseOut, eng::Ease::EaseInOut,
+                      eng::Ease::BackOut}) {
+        EXPECT_NEAR(eng::applyEase(ease, 0), 0, 1e-6);
+        EXPECT_NEAR(eng::applyEase(ease, 1), 1, 1e-6);
+    }
+    EXPECT_GT(eng::applyEase(eng::Ease::BackOut, 0.7f), 1.0f) << "back-out overshoots";
+    EXPECT_EQ(eng::applyEase(eng::Ease::Step, 0.99f), 0.0f);
+}

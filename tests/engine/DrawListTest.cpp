@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/components/Image.h"
+#include "engine/components/Label.h"
+#include "engine/components/ProgressBar.h"
+#include "engine/components/ScrollArea.h"
+#include "engine/text/TextFitter.h"
+#include "platform/headless/Headless.h"
+
+namespace {
+
+// Every character is `em` wide: easy numbers for fitting.
+struct FixedMetrics : eng::TextMetrics {
+    float em = 0.5f;
+    float lineWidth(std::string_view s, float size) override { return static_cast<float>(s.size()) * em * size; }
+};
+
+}  // namespace
+
+TEST(TextFitter, ShrinksToFitTheBoxAndWrapsAtSpaces) {
+    FixedMetrics m;
+    struct Case {
+        const char* text;
+        bool wrap;
+        float w, h;
+        float size;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"abcd", false, 200, 100, 60, {"abcd"}},                 // fits at full size
+        {"abcdefghij", false, 200, 100, 40, {"abcdefghij"}},     // 10 chars * 0.5 * 40 = 200
+        {"abc def", true, 120, 200, 60, {"abc", "def"}},         // wraps instead of shrinking
+        {"abc def", true, 120, 80, 40, {"abc", "def"}},          // shrinks until two lines fit
+        {"abc def", true, 300, 50, 50, {"abc def"}},             // one line, shrunk to the height
+        {"ab\ncd\nef", false, 500, 90, 30, {"ab", "cd", "ef"}},  // height decides
+        {"a very long caption indeed", false, 50, 100, 16, {"a very long caption indeed"}},  // floor
+    };
+    for (auto& c : cases) {
+        eng::Label label(c.text, 60);
+        label.wrap = c.wrap;
+        label.minFontSize = 16;
+        const eng::TextFit& fit = eng::TextFitter::fit(label, c.w, c.h, m);
+        EXPECT_NEAR(fit.fontSize, c.size, 0.26f) << c.text;
+        EXPECT_EQ(fit.lines, c.lines) << c.text;
+        if (c.size > 16) {
+            EXPECT_TRUE(eng::TextFitter::fits(fit.lines, fit.fontSize, c.w, c.h, m)) << c.text;
+        }
+    }
+}
+
+TEST(TextFitter, RefitsWhenTheTextOrBoxChanges) {
+    FixedMetrics m;
+    eng::Label label("ab", 60);
+    EXPECT_FLOAT_EQ(eng::TextFitter::fit(label, 1000, 100, m).fontSize, 60);
+    label.text = "abcdefghijklmnopqrst";  // 20 chars: 10 em
+    EXPECT_NEAR(eng::TextFitter::fit(label, 400, 100, m).fontSize, 40, 0.26f);
+    EXPECT_NEAR(eng::TextFitter::fit(label, 200, 100, m).fontSize, 20, 0.26f);
+    label.shrinkToFit = false;
+    EXPECT_FLOAT_EQ(eng::TextFitter::fit(label, 200, 100, m).fontSize, 60);
+}
+
+TEST(ApproximateTextMetrics, CountsCodePointsNotBytes) {
+    eng::ApproximateTextMetrics m;
+    EXPECT_FLOAT_EQ(m.lineWidth("aa", 100), 112);
+    EXPECT_GT(m.lineWidth("ЖЖ", 100), m.lineWidth("aa", 100));
+    EXPECT_LT(m.lineWidth("éé", 100), 2 * m.lineWidth("é", 100) + 1);
+    EXPECT_FLOAT_EQ(m.lineWidth("é", 100), 56) << "one accented letter is one advance";
+}
+
+TEST(DrawList, CarriesTransformsAlphaAndClipsDownTheTree) {
+    eng::HeadlessRunner runner;
+    auto& rt = runner.runtime();
+    eng::View& panel = rt.root().addChild("Panel", {100, 100, 200, 200});
+    panel.add<eng::Image>(eng::Color{1, 0, 0, 1}, 12);
+    panel.clip.alpha = 0.5f;
+    panel.clip.scale = 2;
+    eng::View& text = panel.addChild("Text", {0, 0, 200, 100});
+    text.add<eng::Label>("Привет", 50);
+    eng::View& bar = rt.root().addChild("Bar", {0, 1000, 400, 20});
+    auto& pb = bar.add<eng::ProgressBar>();
+    pb.maxValue = 10;
+    pb.value = 3;
+    eng::View& list = rt.root().addChild("List", {0, 1200, 1080, 300});
+    list.add<eng::ScrollArea>();
+    list.addChild("Row", {0, 0, 1080, 100}).add<eng::Image>();
+    rt.root().addChild("Hidden").setActive(false);
+    rt.root().find("Hidden")->add<eng::Image>();
+
+    runner.stepFrames(1);
+    const auto& items = runner.renderer().last.items;
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].kind, eng::DrawItem::Kind::Rect);
+    EXPECT_FLOAT_EQ(items[0].color.a, 0.5f);
+    EXPECT_FLOAT_EQ(items[0].cornerRadius, 12);
+    // Scaled by 2 around the panel's centre (200, 200).
+    eng::Vec2 corner = items[0].transform.apply({100, 100});
+    EXPECT_FLOAT_EQ(corner.x, 0);
+    EXPECT_FLOAT_EQ(corner.y, 0);
+    EXPECT_EQ(items[1].kind, eng::DrawItem::Kind::Text);
+    EXPECT_EQ(items[1].lines, std::vector<std::string>{"Привет"});
+    EXPECT_FLOAT_EQ(items[1].color.a, 0.5f) << "alpha multiplies down";
+    EXPECT_EQ(items[1].rect, (eng::Rect{100, 100, 200, 100}));
+    EXPECT_FLOAT_EQ(items[1].transform.apply({100, 100}).x, 0) << "the parent's transform applies";
+    EXPECT_FLOAT_EQ(items[3].rect.w, 120) << "the fill is 3/10 of the bar";
+    EXPECT_TRUE(items[4].hasClip);
+    EXPECT_EQ(items[4].clip, (eng::Rect{0, 1200, 1080, 300}));
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/files/Files.h"
+#include "engine/links/Links.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ResourceFixture : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("quillmere-res-" + std::to_string(::getpid()));
+    std::string oldRoot = eng::Resources::root();
+    void SetUp() override {
+        fs::create_directories(dir / "level_0" / "image");
+        fs::create_directories(dir / "level_0" / "text");
+        for (const char* n : {"10-pear.png", "02-apple.PNG", "b.jpg", "Z.png", "notes.txt", "é.png"})
+            eng::Files::writeAtomically((dir / "level_0" / "image" / n).string(), "x");
+        fs::create_directories(dir / "level_0" / "image" / "sub.png");
+        eng::Files::writeAtomically((dir / "level_0" / "text" / "en.txt").string(), "apple,pear");
+        eng::Files::writeAtomically((dir / "level_0" / "text" / "a.txt").string(), "A");
+        eng::Resources::setRoot(dir.string());
+    }
+    void TearDown() override {
+        eng::Resources::setRoot(oldRoot);
+        fs::remove_all(dir);
+    }
+    std::string at(const std::string& rel) const { return (dir / rel).string(); }
+};
+
+}  // namespace
+
+TEST_F(ResourceFixture, PicturesAreListedByFileNameByteByByte) {
+    auto pics = eng::Resources::loadAllPictures("level_0/image");
+    EXPECT_EQ(pics, (std::vector<std::string>{at("level_0/image/02-apple.PNG"), at("level_0/image/10-pear.png"),
+                                              at("level_0/image/Z.png"), at("level_0/image/b.jpg"),
+                                              at("level_0/image/é.png")}));
+}
+
+TEST_F(ResourceFixture, TextsLoadByPathWithoutExtension) {
+    EXPECT_EQ(eng::Resources::loadText("level_0/text/en"), "apple,pear");
+    EXPECT_FALSE(eng::Resources::loadText("level_0/text/fr").has_value());
+    auto texts = eng::Resources::loadAllTexts("level_0/text");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].second, "A");
+    EXPECT_EQ(texts[1].first, at("level_0/text/en.txt"));
+}
+
+TEST_F(ResourceFixture, AMissingFolderListsNothing) {
+    EXPECT_TRUE(eng::Resources::loadAllPictures("level_49/image").empty());
+    EXPECT_TRUE(eng::Resources::loadAllTexts("nowhere").empty());
+    EXPECT_FALSE(eng::Resources::folderExists("nowhere"));
+    EXPECT_TRUE(eng::Resources::folderExists("level_0"));
+}
+
+TEST(Links, PercentEncodeKeepsOnlyUnreservedCharacters) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {{"aZ09-._~", "aZ09-._~"}, {"a b&c=d/e?", "a%20b%26c%3Dd%2Fe%3F"}, {"ё", "%D1%91"}, {"", ""}};
+    for (auto& c : cases) EXPECT_EQ(eng::Links::percentEncode(c.in), c.out) << c.in;
+}
+
+TEST(Links, GoToTheInstalledOpenerAndRefuseWhatIsNotAWebLink) {
+    eng::LogCapture log;
+    eng::RecordingLinkOpener rec;
+    eng::Links::setOpener(&rec);
+    EXPECT_TRUE(eng::Links::openUrl("https://example.org/game?id=1"));
+    for (const char* bad : {"", "--help", "file:///etc/passwd", "https://x.org/\nrm"})
+        EXPECT_FALSE(eng::Links::openUrl(bad)) << bad;
+    eng::Links::setOpener(nullptr);
+    EXPECT_EQ(rec.opened, std::vector<std::string>{"https://example.org/game?id=1"});
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Refused to open the link \"--help\""));
+}
