@@ -8,6 +8,9 @@
 using Words = std::vector<std::string>;
 
 TEST(LevelAssets, WordListPathNamesTheLevelAndLanguage) {
+    EXPECT_EQ(LevelAssets::wordListPath(3, 0), "levels/level_3/text/en");
+    EXPECT_EQ(LevelAssets::imageFolder(12), "levels/level_12/image");
+    TempLevels levels;  // holds the level folders at its root
     EXPECT_EQ(LevelAssets::wordListPath(3, 0), "level_3/text/en");
     EXPECT_EQ(LevelAssets::wordListPath(0, 3), "level_0/text/sp");
     EXPECT_EQ(LevelAssets::wordListPath(49, 6), "level_49/text/it");

@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include "engine/resources/Resources.h"
+#include "level/LevelAssets.h"
 
-// A throw-away resource folder holding a few level files; it becomes the resource root
-// while it lives.
+// A throw-away folder holding a few level folders; it becomes the resource root, holding
+// the levels directly, while it lives.
 class TempLevels {
 public:
     TempLevels() {
@@ -17,10 +18,13 @@ public:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         previous_ = eng::Resources::root();
+        previousFolder_ = LevelAssets::folder();
         eng::Resources::setRoot(root_.string());
+        LevelAssets::setFolder("");
     }
     ~TempLevels() {
         eng::Resources::setRoot(previous_);
+        LevelAssets::setFolder(previousFolder_);
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
@@ -42,4 +46,5 @@ public:
 private:
     std::filesystem::path root_;
     std::string previous_;
+    std::string previousFolder_;
 };
