@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -16,6 +17,9 @@
 #include "engine/text/TextFitter.h"
 #include "menus/LevelBulding.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "save/SaveValue.h"
+#include "screens/SoundView.h"
+#include "ui/ButtonSoundLogic.h"
 #include "screens/Style.h"
 #include "screens/Windows.h"
 #include "ui/WindowsPrefab.h"
@@ -34,13 +38,21 @@ struct WindowCase {
     const char* name;
     const char* clip;
     std::function<void(eng::View&)> build;
-    const char* window;
+    const char* window;  // shown with `clip`; null: the pieces are on screen from the start
+    int texts;           // labels with text it shows
 };
 
 const WindowCase kWindows[] = {
-    {"rules", "reglamentwindow_anim", [](eng::View& r) { buildRulesWindow(r); }, "reglamentwindow"},
-    {"rate", "ratewindow_anim", [](eng::View& r) { buildRateWindow(r); }, "RateWindow"},
-    {"victory", "", [](eng::View& r) { buildVictoryWindow(r, [] {}); }, "winVictory"},
+    {"rules", "reglamentwindow_anim", [](eng::View& r) { buildRulesWindow(r); }, "reglamentwindow", 3},
+    {"rate", "ratewindow_anim", [](eng::View& r) { buildRateWindow(r); }, "RateWindow", 4},
+    {"victory", "", [](eng::View& r) { buildVictoryWindow(r, [] {}); }, "winVictory", 3},
+    {"pleasewait", "", [](eng::View& r) { buildPleaseWaitPanel(r); }, "pleasewait", 1},
+    {"start-pieces", "",
+     [](eng::View& r) {
+         addMoreGamesButton(r, {190, 1560, 700, 150});
+         addSoundSwitch(r, {880, 230, 160, 160});
+     },
+     nullptr, 1},
 };
 
 // Something board-like behind the dimmer, so the picture shows the window in its place.
@@ -55,7 +67,7 @@ void addBackdrop(eng::View& root) {
     }
 }
 
-class WindowScreenshot : public ::testing::TestWithParam<int> {
+class ScreenshotFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() / ("quillmere-shots-" + std::to_string(::getpid()));
@@ -63,6 +75,7 @@ protected:
         eng::Files::setPersistentDataPath(dir_.string());
         eng::Resources::setRoot(std::string(QUILLMERE_SOURCE_DIR) + "/assets");
         eng::Random::seed(11);
+        SaveValue{}.ValueSave();  // the sound switch reads it
     }
     void TearDown() override {
         LangList::translate = 0;
@@ -73,6 +86,8 @@ protected:
 private:
     std::filesystem::path dir_;
 };
+
+class WindowScreenshot : public ScreenshotFixture, public ::testing::WithParamInterface<int> {};
 
 std::string describe(const eng::DrawItem& item) {
     std::ostringstream s;
@@ -100,7 +115,7 @@ TEST_P(WindowScreenshot, EveryTextFitsItsBox) {
         });
         runtime.openScreen(0);
         runtime.step(1 / 60.f);
-        WindowsPrefab::ShowWindow(runtime.findView(w.window), w.clip);
+        if (w.window) WindowsPrefab::ShowWindow(runtime.findView(w.window), w.clip);
         for (int i = 0; i < 60; ++i) runtime.step(1 / 60.f);  // past the entrance clip
         const eng::DrawList frame = runtime.buildDrawList();
         canvas.draw(frame);
@@ -121,9 +136,67 @@ TEST_P(WindowScreenshot, EveryTextFitsItsBox) {
             EXPECT_GE(item.fontSize, kReadable) << describe(item);
             EXPECT_TRUE(item.transform.isIdentity()) << "the entrance clip has ended";
         }
-        EXPECT_GE(texts, 3) << "title or praise, body and buttons are drawn";
+        EXPECT_EQ(texts, w.texts) << "every text of the window is drawn";
+    }
+}
+
+// The screenshot shows one praise drawn at random; every other one must fit as well.
+TEST_P(WindowScreenshot, EveryPraiseFitsThePraiseBox) {
+    const int lang = GetParam();
+    LangList::translate = lang;
+    eng::sdl::OffscreenCanvas canvas(
+        eng::sdl::OffscreenCanvas::fontIn(std::string(QUILLMERE_SOURCE_DIR) + "/assets"));
+    eng::Runtime runtime({nullptr, nullptr, &canvas.metrics(), nullptr});
+    runtime.registerScreen(0, [](eng::View& root) { buildVictoryWindow(root, [] {}); });
+    runtime.openScreen(0);
+    WindowsPrefab::ShowWindow(runtime.findView("winVictory"), "");
+    runtime.step(1 / 60.f);
+
+    eng::View& box = *runtime.findView("Praise");
+    auto& label = *box.get<eng::Label>();
+    for (const auto& praise : T::m_bravoText[lang]) {
+        label.text = praise;
+        const eng::TextFit& fit = eng::TextFitter::fit(label, box.rect.w, box.rect.h, canvas.metrics());
+        EXPECT_TRUE(eng::TextFitter::fits(fit.lines, fit.fontSize, box.rect.w, box.rect.h, canvas.metrics()))
+            << praise;
+        EXPECT_EQ(fit.lines.size(), 1u) << praise << " breaks";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, WindowScreenshot, ::testing::Range(0, T::kLanguages),
                          [](const auto& info) { return T::fileName[info.param]; });
+
+// The switch drawn large in both states: green with volume bars while on, grey with a
+// cross while off, and pressing it swaps them.
+TEST_F(ScreenshotFixture, SoundSwitchShowsItsStateAtAGlance) {
+    eng::sdl::OffscreenCanvas canvas(
+        eng::sdl::OffscreenCanvas::fontIn(std::string(QUILLMERE_SOURCE_DIR) + "/assets"));
+    eng::Runtime runtime({nullptr, nullptr, &canvas.metrics(), nullptr});
+    const eng::Rect r{290, 710, 500, 500};
+    runtime.registerScreen(0, [r](eng::View& root) { addSoundSwitch(root, r); });
+    runtime.openScreen(0);
+    runtime.step(1 / 60.f);
+
+    const eng::Vec2 facePoint{r.x + r.w / 2, r.y + r.h * 0.1f};  // inside the disc, clear of the icon
+    const eng::Vec2 barPoint{r.x + r.w * 0.79f, r.y + r.h / 2};   // the longest bar / the cross
+    auto shoot = [&](const char* file) {
+        canvas.draw(runtime);
+        std::string error;
+        EXPECT_TRUE(canvas.savePng(std::string(QUILLMERE_BINARY_DIR) + "/shots/windows/" + file, &error))
+            << error;
+    };
+    auto near = [](eng::sdl::Pixel p, eng::Color c) {
+        auto close = [](uint8_t v, float f) { return std::abs(v - f * 255) < 8; };
+        return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
+    };
+
+    shoot("sound-switch-on.png");
+    EXPECT_TRUE(near(canvas.pixelAt(facePoint), Style::positive));
+    EXPECT_TRUE(near(canvas.pixelAt(barPoint), Style::white));
+
+    runtime.findView("SoundSwitch")->get<ButtonSoundLogic>()->IftrueOrfalse();
+    runtime.step(1 / 60.f);
+    shoot("sound-switch-off.png");
+    EXPECT_TRUE(near(canvas.pixelAt(facePoint), Style::quiet));
+    EXPECT_TRUE(near(canvas.pixelAt(barPoint), Style::quiet)) << "no bar while off";
+}
