@@ -2,29 +2,20 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <vector>
 
 #include "save/nrbf/NrbfReader.h"
 #include "save/nrbf/NrbfWriter.h"
+#include "save/CanonicalSaveReader.h"
+#include "save/SaveLayout.h"
 
-using nrbf::BinaryType;
-using nrbf::MemberSpec;
 using nrbf::PrimitiveType;
 
 namespace {
 
-const std::string kIntListArray = std::string(SaveCodec::kIntListClass) + "[]";
-const std::string kStringListArray = std::string(SaveCodec::kStringListClass) + "[]";
-
-constexpr int32_t kRootId = 1;
-constexpr int32_t kLibraryId = 2;
-constexpr int kListArrays = 5;  // indexTakeHintSmall, indexSolvedWords, indexTakeHint, iTHS, falseName
-
-// Capacity of a list holding n elements: none until the first, then doubling from 4.
-int32_t capacityFor(size_t n) {
-    return n == 0 ? 0 : static_cast<int32_t>(std::max<size_t>(4, std::bit_ceil(n)));
-}
+constexpr int kListArrays = SaveLayout::kListArrays;
 
 // Ids of the strings written so far, by text: a repeated decoy is written once and then
 // referenced. Open addressing in one allocation; the table is small and short-lived.
@@ -58,46 +49,24 @@ private:
 std::string SaveCodec::encode(const SavesValuesData& d) {
     const std::array<const SaveValue::IntLists*, 4> intArrays = {&d.indexTakeHintSmall, &d.indexSolvedWords,
                                                                  &d.indexTakeHint, &d.iTHS};
-    size_t strings = 0, ints = 0;
+    size_t strings = 0, bytes = 0;
     for (const auto* a : intArrays)
-        for (const auto& l : *a) ints += l.size();
+        for (const auto& l : *a) bytes += static_cast<size_t>(SaveLayout::capacityFor(l.size())) * 4 + 10;
     for (const auto& l : d.falseName) {
         strings += l.size();
-        for (const auto& s : l) ints += s.size() / 4 + 2;
+        for (const auto& s : l) bytes += s.size() + 10;
     }
-    nrbf::NrbfWriter w(2700 + ints * 8 + strings * 8);
+    nrbf::NrbfWriter w(SaveLayout::head().size() + SaveLayout::listArrays().size() + 700 + bytes);
 
-    w.header(kRootId, -1);
-    w.library(kLibraryId, kLibraryName);
-    static const std::array<MemberSpec, 11> rootMembers = {{
-        {"progress_ended_levels", BinaryType::PrimitiveArray, PrimitiveType::Int32},
-        {"indexTakeHintSmall", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
-        {"indexSolvedWords", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
-        {"indexTakeHint", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
-        {"iTHS", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
-        {"falseName", BinaryType::SystemClass, PrimitiveType::None, kStringListArray},
-        {"languageCount", BinaryType::Primitive, PrimitiveType::Int32},
-        {"sizeTiles", BinaryType::Primitive, PrimitiveType::Int32},
-        {"sound", BinaryType::Primitive, PrimitiveType::Boolean},
-        {"rate", BinaryType::Primitive, PrimitiveType::Boolean},
-        {"coins", BinaryType::Primitive, PrimitiveType::Int32},
-    }};
-    w.classWithMembersAndTypes(kRootId, kRootClass, rootMembers, kLibraryId);
-    // Ids go to objects in the order they are first met and objects are written first in,
-    // first out: the six arrays (3..8), their 35 lists (9..43), then the lists' items.
-    for (int32_t id = 3; id <= 8; ++id) w.memberReference(id);
+    w.raw(SaveLayout::head());
     w.int32(d.languageCount);
     w.int32(d.sizeTiles);
     w.boolean(d.sound);
     w.boolean(d.rate);
     w.int32(d.coins);
-
     w.arraySingleInt32(3, d.progress_ended_levels, SaveValue::kLanguages);
-    int32_t nextId = 9;
-    for (int a = 0; a < kListArrays; ++a) {
-        w.binaryArrayOfClass(4 + a, SaveValue::kLanguages, a < 4 ? kIntListClass : kStringListClass);
-        for (int slot = 0; slot < SaveValue::kLanguages; ++slot) w.memberReference(nextId++);
-    }
+    w.raw(SaveLayout::listArrays());
+    int32_t nextId = SaveLayout::kFirstItems;
 
     // The lists, in slot order; every list that never held an element shares one empty
     // items array of its kind.
@@ -109,25 +78,14 @@ std::string SaveCodec::encode(const SavesValuesData& d) {
     std::vector<Items> items;
     items.reserve(SaveValue::kLanguages * kListArrays);
     int32_t emptyInts = 0, emptyStrings = 0;
-    static const std::array<MemberSpec, 3> intListMembers = {{
-        {"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32},
-        {"_size", BinaryType::Primitive, PrimitiveType::Int32},
-        {"_version", BinaryType::Primitive, PrimitiveType::Int32},
-    }};
-    static const std::array<MemberSpec, 3> stringListMembers = {{
-        {"_items", BinaryType::StringArray},
-        {"_size", BinaryType::Primitive, PrimitiveType::Int32},
-        {"_version", BinaryType::Primitive, PrimitiveType::Int32},
-    }};
-    int32_t listId = 9, intListMeta = 0, stringListMeta = 0;
+    int32_t listId = SaveLayout::kFirstList, intListMeta = 0, stringListMeta = 0;
     for (int a = 0; a < kListArrays; ++a) {
         bool isString = a == 4;
         for (int slot = 0; slot < SaveValue::kLanguages; ++slot, ++listId) {
             int32_t& meta = isString ? stringListMeta : intListMeta;
             if (meta == 0) {
                 meta = listId;
-                w.systemClassWithMembersAndTypes(listId, isString ? kStringListClass : kIntListClass,
-                                                 isString ? stringListMembers : intListMembers);
+                w.raw(isString ? SaveLayout::stringListClass() : SaveLayout::intListClass());
             } else {
                 w.classWithId(listId, meta);
             }
@@ -155,11 +113,11 @@ std::string SaveCodec::encode(const SavesValuesData& d) {
     StringIds seen(strings);
     for (const Items& it : items) {
         if (it.ints) {
-            w.arraySingleInt32(it.id, *it.ints, capacityFor(it.ints->size()));
+            w.arraySingleInt32(it.id, *it.ints, SaveLayout::capacityFor(it.ints->size()));
             continue;
         }
         const auto& list = *it.strings;
-        int32_t capacity = capacityFor(list.size());
+        int32_t capacity = SaveLayout::capacityFor(list.size());
         w.arraySingleStringHeader(it.id, capacity);
         for (const std::string& s : list) {
             if (int32_t known = seen.findOrAdd(s, nextId)) {
@@ -192,16 +150,16 @@ public:
     SavesValuesData map(const nrbf::Object& root) {
         const nrbf::ClassInfo& info = g_.classOf(root);
         auto member = [&](std::string_view name) -> const nrbf::Value& {
-            int i = info.memberIndex(name);
+            int i = g_.memberIndex(info, name);
             if (i < 0) damaged("member " + std::string(name) + " is missing");
-            return root.values[static_cast<size_t>(i)];
+            return g_.member(root, static_cast<size_t>(i));
         };
         SavesValuesData d;
         const nrbf::Object& progress = object(member("progress_ended_levels"), "progress_ended_levels");
         if (progress.kind != nrbf::Object::Kind::PrimitiveArray || progress.elementType != PrimitiveType::Int32)
             damaged("progress_ended_levels is not an Int32 array");
         if (progress.length != SaveValue::kLanguages) damaged("progress_ended_levels does not hold 7 entries");
-        for (uint32_t i = 0; i < SaveValue::kLanguages; ++i) d.progress_ended_levels[i] = progress.int32At(i);
+        for (uint32_t i = 0; i < SaveValue::kLanguages; ++i) d.progress_ended_levels[i] = nrbf::NrbfGraph::int32At(progress, i);
         intLists(member("indexTakeHintSmall"), "indexTakeHintSmall", d.indexTakeHintSmall);
         intLists(member("indexSolvedWords"), "indexSolvedWords", d.indexSolvedWords);
         intLists(member("indexTakeHint"), "indexTakeHint", d.indexTakeHint);
@@ -216,10 +174,21 @@ public:
     }
 
 private:
+    // What the mapper learns of a class once, for the 35 lists that share it.
     struct ListLayout {
         bool known = false;
+        std::string_view name;
         int items = -1, size = -1;
     };
+
+    const ListLayout& layout(const nrbf::Object& list) {
+        ListLayout& l = layouts_[list.classIndex];
+        if (!l.known) {
+            const nrbf::ClassInfo& info = g_.classOf(list);
+            l = {true, info.name, g_.memberIndex(info, "_items"), g_.memberIndex(info, "_size")};
+        }
+        return l;
+    }
 
     static int32_t int32(const nrbf::Value& v, std::string_view what) {
         if (!v.isInt32()) damaged(std::string(what) + " is not an Int32");
@@ -246,10 +215,10 @@ private:
         if (array.length != SaveValue::kLanguages) damaged(std::string(what) + " does not hold 7 lists");
         std::array<const nrbf::Object*, SaveValue::kLanguages> out{};
         for (uint32_t slot = 0; slot < SaveValue::kLanguages; ++slot) {
-            const nrbf::Value* e = array.elementAt(slot);
+            const nrbf::Value* e = g_.elementAt(array, slot);
             if (!e) damaged(std::string(what) + " has an empty slot");
             const nrbf::Object& list = object(*e, what);
-            if (list.kind != nrbf::Object::Kind::Class || g_.classOf(list).name != listClass)
+            if (list.kind != nrbf::Object::Kind::Class || layout(list).name != listClass)
                 damaged(std::string(what) + " holds something other than a list");
             out[slot] = &list;
         }
@@ -258,16 +227,12 @@ private:
 
     // The list's items array (or nothing for an empty list without one) and its size.
     const nrbf::Object* items(const nrbf::Object& list, std::string_view what, uint32_t* size) {
-        ListLayout& layout = layouts_[list.classIndex];
-        if (!layout.known) {
-            const nrbf::ClassInfo& info = g_.classOf(list);
-            layout = {true, info.memberIndex("_items"), info.memberIndex("_size")};
-        }
+        const ListLayout& layout = this->layout(list);
         if (layout.items < 0 || layout.size < 0) damaged(std::string(what) + " holds a list without items or size");
-        int32_t n = int32(list.values[static_cast<size_t>(layout.size)], "a list's _size");
+        int32_t n = int32(g_.member(list, static_cast<size_t>(layout.size)), "a list's _size");
         if (n < 0) damaged(std::string(what) + " holds a list of negative size");
         *size = static_cast<uint32_t>(n);
-        const nrbf::Value& v = list.values[static_cast<size_t>(layout.items)];
+        const nrbf::Value& v = g_.member(list, static_cast<size_t>(layout.items));
         if (v.kind == nrbf::Value::Kind::Null) {
             if (n != 0) damaged(std::string(what) + " holds a list without items");
             return nullptr;
@@ -289,7 +254,7 @@ private:
                 damaged(std::string(what) + " holds a list whose items are not Int32");
             auto& dst = out[slot];
             dst.resize(size);
-            for (uint32_t i = 0; i < size; ++i) dst[i] = arr->int32At(i);
+            if (size) std::memcpy(dst.data(), arr->text.data(), size * sizeof(int32_t));  // both little-endian
         }
     }
 
@@ -301,17 +266,17 @@ private:
             if (!arr) continue;
             if (arr->kind != nrbf::Object::Kind::RecordArray)
                 damaged("falseName holds a list whose items are not strings");
-            // Empty slots are not stored, so a list of `size` strings needs `size` stored
+            // Empty slots are not stored, so a list of `size` texts needs `size` stored
             // elements: this bounds the output by the file's own length.
-            if (arr->elements.size() < size) damaged("falseName holds a list with empty entries");
+            if (arr->count < size) damaged("falseName holds a list with empty entries");
             auto& dst = out[slot];
             dst.reserve(size);
             for (uint32_t i = 0; i < size; ++i) {
-                const auto& [at, e] = arr->elements[i];
+                const auto& [at, e] = g_.elements[arr->first + i];
                 if (at != i) damaged("falseName holds a list with empty entries");
                 const nrbf::Object& s = object(e, "falseName");
                 if (s.kind != nrbf::Object::Kind::String) damaged("falseName holds something other than text");
-                dst.push_back(s.text);
+                dst.emplace_back(s.text);
             }
         }
     }
@@ -323,6 +288,18 @@ private:
 }  // namespace
 
 SaveCodec::Decoded SaveCodec::decode(std::string_view bytes) {
+    if (bytes.size() <= kMaxFileSize) {
+        if (auto record = CanonicalSaveReader::read(bytes)) {
+            Decoded out;
+            out.status = Decoded::Status::Record;
+            out.record = std::move(record);
+            return out;
+        }
+    }
+    return decodeGeneric(bytes);
+}
+
+SaveCodec::Decoded SaveCodec::decodeGeneric(std::string_view bytes) {
     Decoded out;
     if (bytes.size() > kMaxFileSize) {
         out.reason = "larger than " + std::to_string(kMaxFileSize) + " bytes";
@@ -332,10 +309,21 @@ SaveCodec::Decoded SaveCodec::decode(std::string_view bytes) {
         out.reason = "empty file";
         return out;
     }
-    auto graph = nrbf::NrbfReader::read(bytes, &out.reason);
-    if (!graph) return out;
+    // The graph's storage is kept per thread: loads are frequent and alike.
+    thread_local nrbf::NrbfGraph graph_storage;
+    nrbf::NrbfGraph* graph = &graph_storage;
+    struct Shrink {
+        // A hostile file may have grown the storage far past any save's needs.
+        ~Shrink() {
+            if (g.values.capacity() > 4096 || g.elements.capacity() > 4096 || g.objects.capacity() > 4096 ||
+                g.memberNames.capacity() > 4096)
+                g = nrbf::NrbfGraph{};
+        }
+        nrbf::NrbfGraph& g;
+    } shrink{graph_storage};
+    if (!nrbf::NrbfReader::read(bytes, *graph, &out.reason)) return out;
     const nrbf::Object* root = graph->root();
-    const std::string* library = nullptr;
+    const std::string_view* library = nullptr;
     if (root->kind == nrbf::Object::Kind::Class) library = graph->libraryName(graph->classOf(*root).libraryId);
     if (root->kind != nrbf::Object::Kind::Class || graph->classOf(*root).name != kRootClass || !library ||
         *library != kLibraryName) {

@@ -133,6 +133,17 @@ TEST_F(QuillmereProcess, HeadlessRunsLogsAndWritesScreenshots) {
     EXPECT_NE(unwritable.err.find((dir_ / "data").string()), std::string::npos) << unwritable.err;
 }
 
+// The windowed front end on SDL's offscreen video driver: a window, software drawing and
+// the frame loop, without a display.
+TEST_F(QuillmereProcess, RunsInAWindowWithoutADisplay) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    fs::path shot = dir_ / "window.png";
+    Outcome o = run({"--frames", "3", "--seed", "1", "--screenshot", shot.string()});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(slurp(shot).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
 TEST_F(QuillmereProcess, HelpAndVersionGoToStandardOutput) {
     Outcome help = run({"--help"}, false);
     EXPECT_EQ(help.status, 0);
