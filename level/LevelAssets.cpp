@@ -21,7 +21,8 @@ void LevelAssets::setFolder(std::string folder) {
 
 std::string LevelAssets::levelFolder(int level) {
     std::string name = "level_" + std::to_string(level);
-    return folder().empty() ? name : folder() + "/" + name;
+    if (folder().empty() || !eng::Resources::folderExists(folder())) return name;
+    return folder() + "/" + name;
 }
 
 std::string LevelAssets::textFolder(int level) { return levelFolder(level) + "/text"; }

@@ -18,7 +18,10 @@ void buildWordListBuilderScreen(eng::View& root) {
     Style::addLabel(header, "Title", {60, 90, 960, 140}, "Word lists", Style::title, Style::white);
 
     auto& card = Style::addCard(screen, "Card", {90, 420, 900, 700});
-    std::string levels = eng::Resources::root() + "/" + LevelAssets::folder();
+    // "<root>/levels/level_" for the game's assets: the level number follows directly.
+    std::string prefix = eng::Resources::root() + "/" + LevelAssets::levelFolder(0);
+    prefix.pop_back();
+    std::string levels = prefix.substr(0, prefix.size() - 7);  // without "/level_"
     auto& where = Style::addLabel(card, "Folder", {50, 50, 800, 200}, levels, Style::textSmall, Style::inkSoft);
     where.get<eng::Label>()->wrap = true;
     auto& status = Style::addLabel(card, "Status", {50, 280, 800, 360}, "", Style::text);
@@ -27,7 +30,7 @@ void buildWordListBuilderScreen(eng::View& root) {
     auto& builder = screen.add<CreateTXT>();
     builder.num = 0;
     builder.max = 50;
-    builder.pt = levels + "/level_";
+    builder.pt = prefix;
     builder.status = status.get<eng::Label>();
 
     auto& again = Style::addButton(screen, "RunAgain", {240, 1300, 600, 160}, "RUN AGAIN");

@@ -77,7 +77,7 @@ protected:
 
     // A level's word list in one language and one (empty) picture per word.
     void writeLevel(int level, const std::string& code, const std::vector<std::string>& words) {
-        auto folder = dir_ / "assets" / "levels" / ("level_" + std::to_string(level));
+        auto folder = dir_ / "assets" / ("level_" + std::to_string(level));
         std::filesystem::create_directories(folder / "text");
         std::filesystem::create_directories(folder / "image");
         std::string list;

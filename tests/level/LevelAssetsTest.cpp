@@ -7,9 +7,17 @@
 
 using Words = std::vector<std::string>;
 
-TEST(LevelAssets, WordListPathNamesTheLevelAndLanguage) {
+TEST(LevelAssets, LevelsLiveInTheLevelsFolderWhenTheResourcesHaveOne) {
+    TempLevels assets;
+    LevelAssets::setFolder("levels");
+    EXPECT_EQ(LevelAssets::wordListPath(3, 0), "level_3/text/en");  // no levels folder: the root
+    assets.write("levels/level_3/text/en.txt", "CAT");
     EXPECT_EQ(LevelAssets::wordListPath(3, 0), "levels/level_3/text/en");
     EXPECT_EQ(LevelAssets::imageFolder(12), "levels/level_12/image");
+    EXPECT_EQ(LevelAssets::readWordList(3, 0), (Words{"CAT"}));
+}
+
+TEST(LevelAssets, WordListPathNamesTheLevelAndLanguage) {
     TempLevels levels;  // holds the level folders at its root
     EXPECT_EQ(LevelAssets::wordListPath(3, 0), "level_3/text/en");
     EXPECT_EQ(LevelAssets::wordListPath(0, 3), "level_0/text/sp");
