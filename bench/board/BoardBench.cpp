@@ -20,6 +20,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "level/LevelAssets.h"
 #include "menus/LevelBulding.h"
 #include "menus/PlayScene.h"
 #include "platform/headless/Headless.h"
@@ -42,7 +43,7 @@ class World {
 public:
     World() : dir_(std::filesystem::temp_directory_path() / ("quillmere-bench-board-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dir_);
-        auto level = dir_ / "assets" / ("level_" + std::to_string(kLevel));
+        auto level = dir_ / "assets" / LevelAssets::levelFolder(kLevel);
         std::filesystem::create_directories(level / "text");
         std::filesystem::create_directories(level / "image");
         std::filesystem::create_directories(dir_ / "data");

@@ -7,8 +7,8 @@ TEST_F(BadInput, AMissingLevelOpensAnEmptyBoardWhoseHintsHaveNothingToOffer) {
     openBoard(12);
     EXPECT_TRUE(board().TilesContainer.empty());
     EXPECT_EQ(progress(), "solved 0 of 0");
-    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Word list not found: level_12/text/en"));
-    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Picture folder not found: level_12/image"));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Word list not found: " + LevelAssets::wordListPath(12, 0)));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Picture folder not found: " + LevelAssets::imageFolder(12)));
     takeOffer(0);
     takeOffer(1);
     takeOffer(2);

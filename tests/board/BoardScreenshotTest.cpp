@@ -22,6 +22,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/screen/Runtime.h"
+#include "level/LevelAssets.h"
 #include "menus/LevelBulding.h"
 #include "menus/PlayScene.h"
 #include "platform/sdl/OffscreenCanvas.h"
@@ -123,7 +124,7 @@ protected:
     }
 
     void writeLevel(int level, const std::string& en, const std::string& ru) {
-        auto folder = dir_ / "assets" / ("level_" + std::to_string(level));
+        auto folder = dir_ / "assets" / LevelAssets::levelFolder(level);
         std::filesystem::create_directories(folder / "text");
         std::filesystem::create_directories(folder / "image");
         std::ofstream(folder / "text" / "en.txt") << en;
