@@ -33,11 +33,10 @@ eng::View& addRewardButton(eng::View& parent, eng::Rect rect) {
     reward.add<eng::Label>("+10", h * 0.42f, Style::white).align = eng::TextAlign::Right;
     auto& coinView = button.addChild("Coin", {textX + textW + pad * 0.4f, pad * 0.6f +
                                                  (h * 0.5f - coin) / 2, coin, coin});
-    coinView.add<eng::Image>(Style::coin, coin / 2).raycastTarget = false;
-    auto& rim = coinView.addChild("Rim", {0, 0, coin, coin});
-    auto& rimImage = rim.add<eng::Image>(Style::coinDark, coin / 2);
-    rimImage.outline = coin * 0.1f;
-    rimImage.raycastTarget = false;
+    coinView.add<eng::Image>(Style::coinDark, coin / 2).raycastTarget = false;
+    const float inset = coin * 0.12f;
+    auto& face = coinView.addChild("Face", {inset, inset, coin - 2 * inset, coin - 2 * inset});
+    face.add<eng::Image>(Style::coin, coin / 2 - inset).raycastTarget = false;
     auto& video = button.addChild("Caption", {textX, h * 0.55f, rect.w - textX - pad, h * 0.3f});
     video.add<eng::Label>(HouseAds::text(HouseAds::Text::Video), h * 0.22f,
                           eng::Color{1, 1, 1, 0.9f});

@@ -96,6 +96,7 @@ private:
     bool bannerVisible_ = false;
     size_t bannerAd_ = 0;
     float bannerShownFor_ = 0;
+    int bannerLanguage_ = 0;  // a banner shown again after a change of language is redrawn
     size_t nextVideoAd_ = 0;
     std::optional<Video> video_;
     AdPresenter* presenter_ = nullptr;
