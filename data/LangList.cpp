@@ -1,3 +1,71 @@
 #include "data/LangList.h"
 
+#include "data/LanguageButton.h"
+#include "engine/components/Image.h"
+#include "engine/files/Files.h"
+#include "engine/log/Log.h"
+#include "engine/screen/Runtime.h"
+#include "save/SavesXMLLogic.h"
+#include "ui/Click.h"
+
 int LangList::translate = 0;
+
+void LangList::start() {
+    if (!eng::Files::exists(SavesXMLLogic::savePath())) {
+        newsaves.sound = true;
+        SavesXMLLogic::SavesValues(newsaves);
+    }
+    newsaves.LoadSave();
+
+    // A recorded index past the last language (a hand-edited or foreign file) would index
+    // every text table out of range; ask again instead, as for "no language".
+    const int recorded = newsaves.languageCount;
+    if (recorded >= kLanguages)
+        eng::Log::error("The save file records language " + std::to_string(recorded) +
+                        ", which does not exist; asking for the language again");
+
+    if (recorded < 0 || recorded >= kLanguages) {
+        if (WindowLang) WindowLang->setActive(true);
+    } else {
+        if (WindowLang) WindowLang->setActive(false);
+        translate = recorded;
+        eng::Runtime::current().openScreen(kStartScreen);
+    }
+
+    // Built in both cases: a requested screen change waits for the end of this step, so the
+    // buttons made on the way out are never seen.
+    for (int index = 0; index < static_cast<int>(langTranslate.size()); ++index)
+        InstantiateLanguageList(index);
+}
+
+void LangList::InstantiateLanguageList(int indexbut) {
+    if (!LangPrefs || !LangContent) {
+        eng::Log::error("LangList: the language button template or its container is missing");
+        return;
+    }
+    eng::View& copy = eng::instantiate(LangPrefs, *LangContent);
+    auto* button = copy.getInChildren<LanguageButton>();
+    if (!button || !button->languageButton) {
+        eng::Log::error("LangList: the language button template carries no LanguageButton");
+        return;
+    }
+    button->numberButton = indexbut;
+    if (button->textLang) button->textLang->text = langTranslate[indexbut];
+
+    if (auto* image = button->languageButton->view().getInChildren<eng::Image>()) {
+        if (indexbut < static_cast<int>(collang.size()))
+            image->color = collang[indexbut];
+        else
+            eng::Log::error("LangList: no colour for language button " + std::to_string(indexbut));
+    }
+    button->languageButton->addHandler([this, indexbut] { ChooseLanguage(indexbut); });
+}
+
+void LangList::ChooseLanguage(int indexbut) {
+    Click::ClickSou();
+    // The record loaded when the screen started: nothing else writes while the window is up.
+    newsaves.languageCount = indexbut;
+    SavesXMLLogic::SavesValues(newsaves);
+    translate = indexbut;
+    eng::Runtime::current().openScreen(kStartScreen);
+}

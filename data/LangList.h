@@ -1,9 +1,47 @@
 #pragma once
-#include "engine/behaviour/Behaviour.h"
+#include <array>
+#include <string>
+#include <vector>
 
-// The language screen's component. `translate` is the current language index, 0..6 in the
-// order English, French, Russian, Spanish, Portuguese, German, Italian.
+#include "engine/behaviour/Behaviour.h"
+#include "engine/view/Color.h"
+#include "engine/view/Template.h"
+#include "engine/view/View.h"
+#include "save/SaveValue.h"
+
+// The language screen's component, the first screen the game opens. On the very first start
+// it creates the save file; when a language is already recorded it moves straight on to the
+// start screen, otherwise it shows the language window with one button per language.
+//
+// `translate` is the current language index, 0..6 in the order English, French, Russian,
+// Spanish, Portuguese, German, Italian; 0 until a language is known.
 class LangList : public eng::Cloneable<LangList, eng::Behaviour> {
 public:
+    static constexpr int kLanguages = 7;
+    static constexpr int kStartScreen = 3;
+
     static int translate;
+
+    eng::View* LangContent = nullptr;  // the buttons are appended here, in language order
+    eng::Template LangPrefs;           // one button, carrying a LanguageButton
+    eng::View* WindowLang = nullptr;   // shown only while no language is chosen
+    std::vector<eng::Color> collang;   // button colour by language index
+
+    void start() override;
+    // Copies the button template for language `indexbut` into LangContent.
+    void InstantiateLanguageList(int indexbut);
+    // What a tap on the button of language `indexbut` does.
+    void ChooseLanguage(int indexbut);
+
+    const std::array<std::string, kLanguages>& captions() const { return langTranslate; }
+
+    void remap(const eng::CloneMap& m) override {
+        LangContent = m(LangContent);
+        WindowLang = m(WindowLang);
+    }
+
+private:
+    SaveValue newsaves;
+    std::array<std::string, kLanguages> langTranslate = {
+        "English", "Français", "Русский", "Español", "Português", "Deutsch", "Italiano"};
 };

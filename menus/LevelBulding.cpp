@@ -1,4 +1,111 @@
 #include "menus/LevelBulding.h"
 
+#include <algorithm>
+
+#include "data/LangList.h"
+#include "data/TextCase.h"
+#include "data/TranslateVariableText.h"
+#include "engine/log/Log.h"
+#include "engine/screen/Runtime.h"
+#include "menus/LevelContent.h"
+#include "ui/Click.h"
+
 int LevelBulding::indexT = 0;
 std::string LevelBulding::translateTextLevel;
+
+namespace {
+
+void setShown(eng::View* v, bool shown) {
+    if (v) v->setActive(shown);
+}
+
+}  // namespace
+
+std::vector<eng::Image*> LevelBulding::shownImages(const LevelContent& content) {
+    std::vector<eng::Image*> images;
+    if (content.level) content.level->view().getAllInChildren(images, true);
+    return images;
+}
+
+void LevelBulding::start() {
+    newsaves.LoadSave();
+    colindex = 0;
+    const int levels = std::clamp(NumberLevels, 0, TranslateVariableText::kLevels);
+    if (levels != NumberLevels)
+        eng::Log::error("LevelBulding: " + std::to_string(NumberLevels) + " levels asked for, " +
+                        std::to_string(levels) + " exist");
+    for (int a = 0; a < levels; ++a) InstantiateLevel(a);
+    if (chooselevel)
+        chooselevel->text = TextCase::lower(TranslateVariableText::m_chooseLevel[LangList::translate]);
+}
+
+void LevelBulding::InstantiateLevel(int a) {
+    if (!LPrefs || !LContent) {
+        eng::Log::error("LevelBulding: the level button template or its container is missing");
+        return;
+    }
+    eng::View& copy = eng::instantiate(LPrefs, *LContent);
+    auto* content = copy.getInChildren<LevelContent>();
+    if (!content || !content->level) {
+        eng::Log::error("LevelBulding: the level button template carries no LevelContent");
+        return;
+    }
+    const int t = LangList::translate;
+    const int p = newsaves.progress_ended_levels[t];
+
+    if (content->namesbutton)
+        content->namesbutton->text = TranslateVariableText::m_level[t] + " " + std::to_string(a + 1);
+    content->count = a;
+    auto* bar = content->sliderlevelbutton;
+    if (bar) bar->maxValue = static_cast<float>(TranslateVariableText::wordsInLevel[a]);
+
+    std::vector<eng::Image*> images = shownImages(*content);
+    eng::Image* second = images.size() > 1 ? images[1] : nullptr;
+    if (content->count == p) {
+        if (bar) bar->value = static_cast<float>(newsaves.indexSolvedWords[t].size());
+        content->level->enabled = true;
+        content->isclick = true;
+    } else if (content->count < p) {
+        content->isclick = true;
+        if (bar) bar->value = bar->maxValue;
+        if (content->check) setShown(&content->check->view(), true);
+        if (second) {
+            setShown(&second->view(), true);
+            second->color = eng::Color::clear();
+        }
+        setShown(content->s_lock, false);
+        content->level->enabled = false;
+    } else {
+        if (second) setShown(&second->view(), false);
+        setShown(content->s_lock, true);
+        content->level->enabled = false;
+    }
+
+    // Looked up again: the state above shows and hides some of the button's parts.
+    images = shownImages(*content);
+    if (images.size() < 4)
+        eng::Log::error("LevelBulding: level button " + std::to_string(a + 1) + " shows " +
+                        std::to_string(images.size()) + " images, 4 are needed");
+    if (colindex >= static_cast<int>(color.size())) colindex = 0;
+    if (!images.empty() && !color.empty()) images[0]->color = color[colindex];
+    if (images.size() >= 4 && a < static_cast<int>(childrenimage.size()))
+        images[3]->picture = childrenimage[a];
+    ++colindex;
+
+    content->level->addHandler([this, a, content] { ChooseLevel(a, *content); });
+}
+
+void LevelBulding::ChooseLevel(int a, LevelContent& content) {
+    indexT = a;
+    translateTextLevel = content.namesbutton ? content.namesbutton->text : std::string();
+    Click::ClickSou();
+    setShown(pleasewait, true);
+    if (content.isclick) startRoutine(OpenBoard());
+}
+
+// The board opens one frame later, so that the frame showing the please-wait panel is drawn
+// while the board's pictures are first decoded.
+eng::Routine LevelBulding::OpenBoard() {
+    co_await eng::NextFrame{};
+    eng::Runtime::current().openScreen(kBoardScreen);
+}

@@ -1,9 +1,48 @@
 #pragma once
-#include "engine/behaviour/Behaviour.h"
+#include <string_view>
 
-// The start screen's component. `sizeTiles` is the board's tile size: 0 standard, 1 big;
-// 1 until the start screen first starts.
+#include "engine/behaviour/Behaviour.h"
+#include "engine/components/Label.h"
+#include "engine/components/Toggle.h"
+#include "save/SaveValue.h"
+
+// The start screen's component: binds the screen's texts and keeps the two tile-size
+// toggles, the saved `sizeTiles` and the process-wide `sizeTiles` in step.
+//
+// `sizeTiles` is the board's tile size: 0 standard, 1 big; 1 until the start screen first
+// starts, then always equal to the saved value.
 class PlayScene : public eng::Cloneable<PlayScene, eng::Behaviour> {
 public:
     static int sizeTiles;
+
+    eng::Label* playtext = nullptr;
+    eng::Label* langtext = nullptr;
+    eng::Label* chooseSize = nullptr;
+    eng::Label* normalTile = nullptr;
+    eng::Label* bigTile = nullptr;
+    eng::Toggle* smallTiles = nullptr;
+    eng::Toggle* bigImage = nullptr;
+
+    void start() override;
+    // Standard tiles: saved at once. Both toggles are set without notifying, so the toggles'
+    // own handlers (which call these) are not called again.
+    void TogglesmallTiles();
+    // Big tiles: saved at once.
+    void TogglebigImage();
+
+    bool invoke(std::string_view operation) override;
+
+    void remap(const eng::CloneMap& m) override {
+        playtext = m(playtext);
+        langtext = m(langtext);
+        chooseSize = m(chooseSize);
+        normalTile = m(normalTile);
+        bigTile = m(bigTile);
+        smallTiles = m(smallTiles);
+        bigImage = m(bigImage);
+    }
+
+private:
+    void choose(int size);
+    SaveValue newsaves;
 };

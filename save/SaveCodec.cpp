@@ -273,6 +273,8 @@ private:
             return nullptr;
         }
         const nrbf::Object& arr = object(v, what);
+        if (arr.kind == nrbf::Object::Kind::Class || arr.kind == nrbf::Object::Kind::String)
+            damaged(std::string(what) + " holds a list whose items are not an array");
         if (arr.length < *size) damaged(std::string(what) + " holds a list longer than its items");
         return &arr;
     }

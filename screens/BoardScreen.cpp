@@ -1,3 +1,191 @@
+#include "ads/AdsManager.h"
+#include "board/CreateImageTile.h"
+#include "board/CreateTextTile.h"
+#include "board/GetHints.h"
+#include "board/ImageSizeAnim.h"
+#include "board/MAINCreatorTiles.h"
+#include "data/LangList.h"
+#include "data/TextCase.h"
+#include "data/TranslateVariableText.h"
+#include "engine/components/Animator.h"
+#include "engine/components/Button.h"
+#include "engine/components/GridLayout.h"
+#include "engine/components/Image.h"
+#include "engine/components/Label.h"
+#include "engine/components/ScrollArea.h"
+#include "engine/screen/Runtime.h"
+#include "screens/BoardParts.h"
+#include "screens/BoardTiles.h"
+#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
+#include "screens/SoundView.h"
+#include "screens/Style.h"
+#include "screens/Windows.h"
+#include "ui/Click.h"
+#include "ui/SoundClass.h"
+#include "ui/WindowsPrefab.h"
 
-void buildBoardScreen(eng::View& root) { (void)root; }
+// The board, top to bottom in 1080 x 1920: the header (back, level title, coins, progress),
+// the input field, the scrolling tile grid, the bar with the hint button, the revealed
+// letters and room for the reward button, and the bottom 140 units left to the banner.
+namespace {
+
+constexpr float W = eng::kDesignWidth;
+constexpr eng::Rect kGrid{35, 560, 1010, 1010};
+constexpr float kBarTop = 1596;
+constexpr eng::Color kCoinPill{0.27f, 0.19f, 0.62f, 1};
+constexpr eng::Color kHintLabelFace{0.96f, 0.94f, 0.99f, 1};
+
+eng::Label& addText(eng::View& parent, const char* name, eng::Rect rect, float size, eng::Color color) {
+    auto& label = parent.addChild(name, rect).add<eng::Label>("", size, color);
+    label.minFontSize = size * 0.5f;
+    return label;
+}
+
+void registerBoardClips(eng::ClipLibrary& clips) {
+    using eng::Clip;
+    using eng::Ease;
+    using P = Clip::Property;
+    BoardTiles::registerClips(clips);
+    clips.add(Clip{BoardParts::kHintsPanelClip, 0.45f,
+                   {{"", P::Alpha, {{0, 0, Ease::EaseOut}, {0.18f, 1}}},
+                    {"Card", P::OffsetY, {{0, 500, Ease::BackOut}, {0.45f, 0}}}},
+                   {}});
+}
+
+// A "<" drawn from two bars.
+void addBackArrow(eng::View& button, float size) {
+    const float len = size * 0.36f, thick = size * 0.11f;
+    const float cx = size * 0.46f, tip = size * 0.13f;
+    for (float dir : {1.0f, -1.0f}) {
+        auto& bar = button.addChild(dir > 0 ? "ArrowUp" : "ArrowDown",
+                                    {cx - len / 2, size / 2 - dir * tip - thick / 2, len, thick});
+        bar.clip.rotation = 45 * dir;
+        bar.add<eng::Image>(Style::white, thick / 2).raycastTarget = false;
+    }
+}
+
+void buildHeader(eng::View& board, MAINCreatorTiles& main) {
+    auto& header = board.addChild("Header", {0, 0, W, 340});
+    header.addChild("Band", {0, -80, W, 420}).add<eng::Image>(Style::backgroundTop, 80);
+
+    auto& back = header.addChild("BackButton", {30, 58, 120, 120});
+    back.add<eng::Image>(eng::Color{1, 1, 1, 0.18f}, 60);
+    back.add<eng::Button>().addHandler([] {
+        Click::ClickSou();
+        AdsManager::HideBanner();
+        eng::Runtime::current().openScreen(ScreenIndex::LevelSelection);
+    });
+    addBackArrow(back, 120);
+
+    main.LevelName = &addText(header, "LevelName", {165, 50, 500, 136}, Style::textLarge + 6, Style::white);
+
+    auto& coins = header.addChild("Coins", {672, 64, 378, 112});
+    coins.add<eng::Image>(kCoinPill, 56).raycastTarget = false;
+    BoardParts::addCoinIcon(coins, {8, 6, 100, 100});
+    main.CoinsCount = &addText(coins, "CoinsCount", {116, 0, 246, 112}, Style::textLarge + 4, Style::white);
+
+    auto& progress = header.addChild("Progress", {240, 212, 600, 92});
+    progress.add<eng::Image>(eng::Color{1, 1, 1, 0.16f}, 46).raycastTarget = false;
+    main.lineProgress = &addText(progress, "lineProgress", {24, 0, 552, 92}, Style::text - 4, Style::white);
+}
+
+void buildField(eng::View& board, CreateTextTile& text) {
+    auto& box = Style::addCard(board, "FieldBox", {50, 378, 980, 150}, Style::white, 46);
+    box.addChild("Ring", {0, 0, 980, 150}).add<eng::Image>(Style::quiet, 46).outline = 4;
+    text.field = &addText(box, "field", {36, 0, 908, 150}, Style::title - 8, Style::ink);
+}
+
+eng::View& buildGrid(eng::View& board) {
+    board.addChild("GridBack", {kGrid.x - 15, kGrid.y - 14, kGrid.w + 30, kGrid.h + 28})
+        .add<eng::Image>(eng::Color{1, 1, 1, 0.55f}, Style::radiusLarge)
+        .raycastTarget = false;
+    // The tiles are the grid's direct children: the shuffles reorder them there.
+    auto& grid = board.addChild("Grid", kGrid);
+    grid.add<eng::ScrollArea>();
+    // Catches the wheel and drags between the tiles too.
+    grid.add<eng::Image>(eng::Color::clear());
+    auto& layout = grid.add<eng::GridLayout>();
+    layout.spacing = {10, 10};
+    layout.paddingTop = 10;
+    return grid;
+}
+
+// Returns the hint button.
+eng::View& buildBottomBar(eng::View& board, GetHints& hints) {
+    auto& bar = board.addChild("BottomBar", {0, kBarTop, W, 176});
+    Style::addCard(bar, "Back", {20, 0, W - 40, 170}, Style::white, 52);
+
+    auto& button = bar.addChild("HintButton", {44, 16, 330, 138});
+    button.addChild("Shadow", {0, 9, 330, 138}).add<eng::Image>(Style::shadow, 44).raycastTarget = false;
+    hints.butHint = &button.addChild("Face", {0, 0, 330, 138}).add<eng::Image>(Style::primary, 44);
+    auto& bulb = button.addChild("Bulb", {22, 29, 80, 80});
+    bulb.add<eng::Image>(eng::Color{1, 1, 1, 0.95f}, 40).raycastTarget = false;
+    bulb.addChild("Glow", {22, 22, 36, 36}).add<eng::Image>(Style::coin, 18).raycastTarget = false;
+    auto& caption = addText(button, "Text", {112, 0, 200, 138}, Style::text + 2, Style::white);
+    caption.text = TextCase::upper(TranslateVariableText::m_help[static_cast<size_t>(LangList::translate)]);
+    button.add<eng::Button>();
+
+    auto& letters = bar.addChild("HintLabel", {396, 16, 452, 138});
+    letters.add<eng::Image>(kHintLabelFace, 44).raycastTarget = false;
+    hints.hintText = &addText(letters, "hintText", {20, 0, 412, 138}, Style::textLarge, Style::ink);
+
+    // The ad manager puts the reward button here.
+    bar.addChild("RewardSlot", {870, 16, 166, 138});
+    return button;
+}
+
+}  // namespace
+
+void buildBoardScreen(eng::View& root) {
+    if (eng::Runtime::exists()) registerBoardClips(eng::Runtime::current().clips());
+    ensureSoundView(root);
+    root.addChild("Background", {0, 0, W, eng::kDesignHeight})
+        .add<eng::Image>(Style::background)
+        .raycastTarget = false;
+
+    auto& board = root.addChild("Board", {0, 0, W, eng::kDesignHeight});
+    auto& text = board.add<CreateTextTile>();
+    auto& image = board.add<CreateImageTile>();
+    auto& main = board.add<MAINCreatorTiles>();
+    auto& hints = board.add<GetHints>();
+    auto& windows = board.add<WindowsPrefab>();
+    auto& sound = board.add<SoundClass>();
+    auto& zoom = board.add<ImageSizeAnim>();
+    // The tile builders pick their templates before the controller builds the board.
+    text.executionOrder = -20;
+    image.executionOrder = -20;
+    main.executionOrder = -10;
+    addLevelCompleteSound(sound);
+
+    buildHeader(board, main);
+    buildField(board, text);
+    auto& grid = buildGrid(board);
+    main.scroll = &grid;
+    text.ParentTextTransform = &grid;
+    image.ParentImageTransform = &grid;
+    hints.transformChild = &grid;
+    text.TileText = BoardTiles::letterTile(BoardTiles::kStandard);
+    text.TileTextBIG = BoardTiles::letterTile(BoardTiles::kBig);
+    image.TileImage = BoardTiles::photoTile(BoardTiles::kStandard);
+    image.TileImageBIG = BoardTiles::photoTile(BoardTiles::kBig);
+
+    auto& hintButton = buildBottomBar(board, hints);
+
+    // Windows last, so they lie above the board.
+    auto& panel = BoardParts::buildHintsPanel(board, hints, *main.CoinsCount);
+    hintButton.get<eng::Button>()->addHandler([&panel] {
+        Click::ClickSou();
+        WindowsPrefab::ShowWindow(&panel, BoardParts::kHintsPanelClip);
+    });
+    auto& photo = BoardParts::buildPhotoWindow(board, zoom);
+    windows.BIGImageWindow = &photo;
+    image.BIGImageWindow = photo.find("Picture")->get<eng::Image>();
+    image.podImage = photo.find("podImage")->get<eng::Image>();
+    // The victory window before the rate window: both open together and the rate window
+    // lies on top.
+    windows.winVictory = &buildVictoryWindow(
+        board, [] { eng::Runtime::current().openScreen(ScreenIndex::LevelSelection); });
+    windows.RateWindow = &buildRateWindow(board);
+    windows.reglamentwindow = &buildRulesWindow(board);
+}

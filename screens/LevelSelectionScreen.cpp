@@ -1,3 +1,81 @@
-#include "screens/Screens.h"
+#include <string>
 
-void buildLevelSelectionScreen(eng::View& root) { (void)root; }
+#include "data/TranslateVariableText.h"
+#include "engine/components/Button.h"
+#include "engine/components/GridLayout.h"
+#include "engine/components/Image.h"
+#include "engine/components/Label.h"
+#include "engine/components/ScrollArea.h"
+#include "level/LevelAssets.h"
+#include "menus/LevelBulding.h"
+#include "menus/LoadScene.h"
+#include "save/ResetProgress.h"
+#include "screens/LevelButtonLook.h"
+#include "screens/MenuLook.h"
+#include "screens/ResetLook.h"
+#include "screens/ScreenIndex.h"
+#include "screens/Screens.h"
+#include "screens/SoundView.h"
+#include "screens/Style.h"
+#include "screens/Windows.h"
+#include "ui/Click.h"
+
+namespace {
+
+constexpr float kHeaderH = 250;
+constexpr int kColumns = 3;
+constexpr float kGap = 36;
+
+}  // namespace
+
+void buildLevelSelectionScreen(eng::View& root) {
+    ensureSoundView(root);
+    registerWindowClips(eng::Runtime::current().clips());
+    ResetLook::registerClips(eng::Runtime::current().clips());
+    MenuLook::addBackKey(root);
+    MenuLook::addBackground(root);
+
+    auto& levels = root.addChild("LevelBulding");
+    auto& building = levels.add<LevelBulding>();
+    auto& load = levels.add<LoadScene>();
+    building.NumberLevels = TranslateVariableText::kLevels;
+    building.color.assign(LevelButtonLook::kColours.begin(), LevelButtonLook::kColours.end());
+    building.childrenimage.reserve(TranslateVariableText::kLevels);
+    for (int a = 0; a < TranslateVariableText::kLevels; ++a) {
+        // The level's first picture stands for it.
+        auto pictures = LevelAssets::pictures(a);
+        building.childrenimage.push_back(pictures.empty() ? std::string() : pictures.front());
+    }
+    building.LPrefs = LevelButtonLook::makeTemplate();
+
+    // The grid scrolls under the header.
+    const float gridTop = kHeaderH + 10;
+    auto& grid = root.addChild("LContent", {0, gridTop, eng::kDesignWidth, eng::kDesignHeight - gridTop});
+    grid.add<eng::ScrollArea>();
+    auto& layout = grid.add<eng::GridLayout>();
+    layout.columns = kColumns;
+    layout.cellSize = {LevelButtonLook::kWidth, LevelButtonLook::kHeight};
+    layout.spacing = {kGap, kGap};
+    layout.paddingTop = 50;
+    building.LContent = &grid;
+
+    auto& header = root.addChild("Header", {0, 0, eng::kDesignWidth, kHeaderH});
+    header.add<eng::Image>(Style::backgroundTop);
+    auto& title = Style::addLabel(header, "Title", {180, 40, eng::kDesignWidth - 360, 170}, "",
+                                  Style::textLarge + 8, Style::white);
+    building.chooselevel = title.get<eng::Label>();
+
+    auto& back = MenuLook::addBackArrow(header, {40, 65, 120, 120}, Style::backgroundTop);
+    back.get<eng::Button>()->addHandler([&load] {
+        Click::ClickSou();
+        load.Loadingnext(ScreenIndex::Start);
+    });
+
+    auto& resetHolder = root.addChild("ResetProgress");
+    auto& reset = resetHolder.add<ResetProgress>();
+    reset.value = 5;
+    reset.ResetButton = &ResetLook::addResetButton(root, reset);
+    reset.ResetWindow = &ResetLook::addResetWindow(root, reset);
+
+    building.pleasewait = &buildPleaseWaitPanel(root);
+}

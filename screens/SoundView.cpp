@@ -1,5 +1,7 @@
 #include "screens/SoundView.h"
 
+#include <string>
+
 #include "engine/components/AudioSource.h"
 #include "engine/components/Button.h"
 #include "engine/components/Image.h"
@@ -38,35 +40,39 @@ void addLevelCompleteSound(SoundClass& sound) {
 
 namespace {
 
-// A speaker drawn from shapes, centred in a box of `size`: the box and its cone.
-void addSpeaker(eng::View& parent, float size, eng::Color ink) {
-    const float unit = size / 10;
-    auto& box = parent.addChild("Box", {unit * 2.0f, unit * 3.8f, unit * 1.6f, unit * 2.4f});
-    box.add<eng::Image>(ink, unit * 0.3f).raycastTarget = false;
-    auto& cone = parent.addChild("Cone", {unit * 2.4f, unit * 3.0f, unit * 2.6f, unit * 4.0f});
-    cone.clip.rotation = 0;
-    cone.add<eng::Image>(ink, unit * 0.5f).raycastTarget = false;
+eng::Image& addShape(eng::View& parent, const std::string& name, eng::Rect rect, eng::Color color,
+                     float radius, float rotation = 0) {
+    auto& v = parent.addChild(name, rect);
+    v.clip.rotation = rotation;
+    auto& image = v.add<eng::Image>(color, radius);
+    image.raycastTarget = false;
+    return image;
 }
 
-eng::View& addState(eng::View& button, const char* name, eng::Rect rect, bool on) {
-    auto& state = button.addChild(name, {0, 0, rect.w, rect.h});
-    const float size = rect.w;
-    const float unit = size / 10;
-    state.addChild("Face", {0, 0, rect.w, rect.h})
-        .add<eng::Image>(on ? Style::positive : Style::quiet, rect.h / 2)
-        .raycastTarget = false;
-    addSpeaker(state, size, Style::white);
+// One state of the switch, in a box of `size`, on its own face colour: a speaker (a square
+// magnet and a cone cut into a trapezoid by two face-coloured corners) with volume bars when
+// on, a cross when off.
+eng::View& addState(eng::View& button, const char* name, float size, bool on) {
+    auto& state = button.addChild(name, {0, 0, size, size});
+    const float u = size / 10;
+    const eng::Color face = on ? Style::positive : Style::quiet;
+    const eng::Color ink = Style::white;
+    addShape(state, "Face", {0, 0, size, size}, face, size / 2);
+    addShape(state, "Cone", {3.0f * u, 2.6f * u, 2.0f * u, 4.8f * u}, ink, 0.3f * u);
+    const float cut = 2.3f * u;
+    addShape(state, "CutTop", {3.0f * u - cut / 2, 2.6f * u - cut / 2, cut, cut}, face, 0, 45);
+    addShape(state, "CutBottom", {3.0f * u - cut / 2, 7.4f * u - cut / 2, cut, cut}, face, 0, 45);
+    addShape(state, "Magnet", {1.8f * u, 4.0f * u, 1.5f * u, 2.0f * u}, ink, 0.3f * u);
     if (on) {
         for (int i = 0; i < 3; ++i) {
-            const float barH = unit * (1.4f + 1.0f * i);
-            auto& bar = state.addChild("Bar" + std::to_string(i),
-                                       {unit * (5.6f + 0.9f * i), size / 2 - barH / 2, unit * 0.55f, barH});
-            bar.add<eng::Image>(Style::white, unit * 0.27f).raycastTarget = false;
+            const float h = (1.6f + 1.2f * static_cast<float>(i)) * u;
+            addShape(state, "Bar" + std::to_string(i), {(5.8f + 0.95f * static_cast<float>(i)) * u, 5.0f * u - h / 2, 0.6f * u, h},
+                     ink, 0.3f * u);
         }
     } else {
-        auto& slash = state.addChild("Slash", {unit * 1.2f, size / 2 - unit * 0.4f, unit * 7.6f, unit * 0.8f});
-        slash.clip.rotation = 45;
-        slash.add<eng::Image>(eng::Color{0.85f, 0.20f, 0.25f, 1}, unit * 0.4f).raycastTarget = false;
+        for (float angle : {45.0f, -45.0f})
+            addShape(state, angle > 0 ? "CrossA" : "CrossB", {5.6f * u, 4.65f * u, 2.6f * u, 0.7f * u}, ink,
+                     0.35f * u, angle);
     }
     return state;
 }
@@ -78,8 +84,8 @@ eng::View& addSoundSwitch(eng::View& parent, eng::Rect rect) {
     auto& shadow = button.addChild("Shadow", {0, 8, rect.w, rect.h});
     shadow.add<eng::Image>(Style::shadow, rect.h / 2).raycastTarget = false;
     auto& logic = button.add<ButtonSoundLogic>();
-    logic.iftrue = &addState(button, "SoundOn", rect, true);
-    logic.ifalse = &addState(button, "SoundOff", rect, false);
+    logic.iftrue = &addState(button, "SoundOn", rect.w, true);
+    logic.ifalse = &addState(button, "SoundOff", rect.w, false);
     auto& click = button.add<Click>();
     button.add<eng::Button>().addHandler([&logic, &click] {
         logic.IftrueOrfalse();

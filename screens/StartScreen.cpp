@@ -1,3 +1,138 @@
-#include "screens/Screens.h"
+#include <cmath>
+#include <string>
+#include <vector>
 
-void buildStartScreen(eng::View& root) { (void)root; }
+#include "data/TranslateVariableText.h"
+#include "engine/components/Button.h"
+#include "engine/components/Image.h"
+#include "engine/components/Label.h"
+#include "engine/components/Toggle.h"
+#include "menus/LoadScene.h"
+#include "menus/PlayScene.h"
+#include "screens/MenuLook.h"
+#include "screens/ScreenIndex.h"
+#include "screens/Screens.h"
+#include "screens/SoundView.h"
+#include "screens/Style.h"
+#include "screens/Windows.h"
+#include "ui/Click.h"
+
+namespace {
+
+eng::Label& captionOf(eng::View& button) { return *button.find("Text")->get<eng::Label>(); }
+
+void onTap(eng::View& button, std::function<void()> handler) {
+    button.get<eng::Button>()->addHandler(std::move(handler));
+}
+
+// A little grid of the board's letter tiles, to show what a tile size looks like.
+void addTilePreview(eng::View& parent, eng::Rect area, int columns, int rows, float tile,
+                    const std::vector<const char*>& slices) {
+    auto& preview = parent.addChild("Preview", area);
+    const float gap = 12;  // whole design units keep the tiles crisp
+    const float w = columns * tile + (columns - 1) * gap, h = rows * tile + (rows - 1) * gap;
+    const float left = std::round((area.w - w) / 2), top = std::round((area.h - h) / 2);
+    for (int i = 0; i < columns * rows; ++i) {
+        const float x = left + (i % columns) * (tile + gap), y = top + (i / columns) * (tile + gap);
+        auto& t = preview.addChild("Tile" + std::to_string(i), {x, y, tile, tile});
+        const bool picked = i == 1;  // one tile as the board shows a selected slice
+        const eng::Color border = picked ? TranslateVariableText::borderColor[3] : TranslateVariableText::grayBorder;
+        const eng::Color face = picked ? TranslateVariableText::color[3] : Style::white;
+        t.add<eng::Image>(border, tile * 0.22f).raycastTarget = false;
+        const float inset = std::round(tile * 0.07f);
+        auto& f = t.addChild("Face", {inset, inset, tile - 2 * inset, tile - 2 * inset});
+        f.add<eng::Image>(face, tile * 0.18f).raycastTarget = false;
+        auto& text = t.addChild("Text", {0, 0, tile, tile});
+        text.add<eng::Label>(slices[i % slices.size()], tile * 0.42f, picked ? Style::white : Style::ink);
+    }
+}
+
+// One tile-size choice: a white card with a preview and its caption; while the toggle is on,
+// a blue ring and a check badge (the toggle's graphic) mark it.
+eng::Toggle& addSizeToggle(eng::View& parent, const std::string& name, eng::Rect rect, int columns,
+                           int rows, float tile, const std::vector<const char*>& slices,
+                           eng::Label*& caption) {
+    auto& view = parent.addChild(name, rect);
+    auto& toggle = view.add<eng::Toggle>();
+    auto& face = view.addChild("Face", {0, 0, rect.w, rect.h});
+    face.add<eng::Image>(Style::background, Style::radius);
+    addTilePreview(view, {0, 20, rect.w, rect.h - 140}, columns, rows, tile, slices);
+    auto& text = view.addChild("Text", {20, rect.h - 120, rect.w - 40, 100});
+    auto& label = text.add<eng::Label>("", Style::text, Style::ink);
+    label.minFontSize = Style::textSmall - 10;
+    caption = &label;
+
+    auto& on = view.addChild("On", {0, 0, rect.w, rect.h});
+    auto& ring = on.add<eng::Image>(Style::secondary, Style::radius);
+    ring.outline = 10;
+    ring.raycastTarget = false;
+    auto& badge = on.addChild("Badge", {rect.w - 74, -22, 92, 92});
+    badge.add<eng::Image>(Style::secondary, 46).raycastTarget = false;
+    MenuLook::addCheckMark(badge, "Check", {16, 16, 60, 60}, Style::white);
+    toggle.graphic = &on;
+    return toggle;
+}
+
+}  // namespace
+
+void buildStartScreen(eng::View& root) {
+    ensureSoundView(root);
+    registerWindowClips(eng::Runtime::current().clips());
+    MenuLook::addBackKey(root);
+    MenuLook::addBackground(root);
+
+    auto& scene = root.addChild("PlayScene");
+    auto& play = scene.add<PlayScene>();
+    auto& load = scene.add<LoadScene>();
+
+    addSoundSwitch(root, {910, 50, 130, 130});
+    MenuLook::addTitle(root, 250, 100);
+
+    auto& playButton = Style::addButton(root, "Play", {215, 520, 650, 210}, "", Style::primary, Style::title);
+    play.playtext = &captionOf(playButton);
+    onTap(playButton, [&load] {
+        Click::ClickSou();
+        load.Loadingnext(ScreenIndex::LevelSelection);
+    });
+
+    // The tile size: a heading over two side-by-side choices.
+    const float cardW = 920, cardH = 660;
+    auto& card = Style::addCard(root, "SizeCard", {(eng::kDesignWidth - cardW) / 2, 840, cardW, cardH});
+    auto& heading = Style::addLabel(card, "Heading", {50, 36, cardW - 100, 140}, "", Style::text, Style::inkSoft);
+    auto& headingLabel = *heading.get<eng::Label>();
+    headingLabel.wrap = true;
+    headingLabel.minFontSize = Style::textSmall - 4;
+    play.chooseSize = &headingLabel;
+
+    const float toggleW = 390, toggleH = 420, toggleTop = 200;
+    play.smallTiles = &addSizeToggle(card, "SmallTiles", {50, toggleTop, toggleW, toggleH}, 3, 2, 76,
+                                     {"PI", "CT", "UR", "E", "WO", "RD"}, play.normalTile);
+    play.bigImage = &addSizeToggle(card, "BigTiles", {cardW - 50 - toggleW, toggleTop, toggleW, toggleH}, 2,
+                                   2, 112, {"BI", "G", "TI", "LE"}, play.bigTile);
+    // Both toggles come on by design; the screen's start switches off the one not saved.
+    play.smallTiles->onValueChanged.push_back([&play](bool) {
+        Click::ClickSou();
+        play.TogglesmallTiles();
+    });
+    play.bigImage->onValueChanged.push_back([&play](bool) {
+        Click::ClickSou();
+        play.TogglebigImage();
+    });
+
+    // The language and the more-games buttons side by side at the bottom.
+    const float rowTop = 1620, rowW = 450, rowH = 160;
+    auto& language = Style::addButton(root, "Language", {70, rowTop, rowW, rowH}, "", Style::secondary,
+                                      Style::textLarge - 8);
+    language.find("Text")->rect = {130, 0, rowW - 160, rowH};
+    play.langtext = &captionOf(language);
+    MenuLook::addGlobe(language, "Globe", {40, rowH / 2 - 40, 80, 80}, Style::white);
+    onTap(language, [&load] {
+        Click::ClickSou();
+        load.LoadingLangScene(ScreenIndex::Language);
+    });
+
+    auto& more = addMoreGamesButton(root, {eng::kDesignWidth - 70 - rowW, rowTop, rowW, rowH});
+    auto& moreCaption = captionOf(more);
+    moreCaption.wrap = true;
+    moreCaption.minFontSize = Style::textSmall - 8;
+}

@@ -1,5 +1,6 @@
 #include "screens/Windows.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,43 @@ void onTap(eng::View& button, std::function<void()> handler) {
     button.get<eng::Button>()->addHandler(std::move(handler));
 }
 
+// A row of gold gems (squares turned on their corner) centred on (cx, cy), `gap` apart.
+void addGems(eng::View& parent, float cx, float cy, std::initializer_list<float> sizes, float gap) {
+    float x = cx - gap * static_cast<float>(sizes.size() - 1) / 2;
+    int i = 0;
+    for (float size : sizes) {
+        auto& gem = parent.addChild("Gem" + std::to_string(i++), {x - size / 2, cy - size / 2, size, size});
+        gem.clip.rotation = 45;
+        gem.add<eng::Image>(Style::coinDark, Style::radiusSmall).raycastTarget = false;
+        const float inset = size * 0.14f;
+        auto& face = gem.addChild("Face", {inset, inset, size - 2 * inset, size - 2 * inset});
+        face.add<eng::Image>(Style::coin, Style::radiusSmall / 2).raycastTarget = false;
+        x += gap;
+    }
+}
+
+// A little photograph with a sun and a hill, the thing the rules tell the player to tap.
+void addPhotoIcon(eng::View& parent, eng::Rect rect) {
+    auto& icon = parent.addChild("PhotoIcon", rect);
+    icon.add<eng::Image>(Style::secondary, Style::radiusSmall).raycastTarget = false;
+    const float pad = rect.h * 0.12f;
+    auto& sky = icon.addChild("Sky", {pad, pad, rect.w - 2 * pad, rect.h - 2 * pad});
+    sky.add<eng::Image>(eng::Color{0.80f, 0.92f, 1.0f, 1}, Style::radiusSmall / 2).raycastTarget = false;
+    const float sun = rect.h * 0.22f;
+    sky.addChild("Sun", {sky.rect.w - sun * 1.6f, sun * 0.4f, sun, sun})
+        .add<eng::Image>(Style::coin, sun / 2)
+        .raycastTarget = false;
+    // A hill: a turned square whose lower half sinks into the grass strip.
+    const float grass = sky.rect.h * 0.34f;
+    const float hill = grass * 1.35f;
+    auto& h = sky.addChild("Hill", {sky.rect.w * 0.38f - hill / 2, sky.rect.h - grass - hill / 2, hill, hill});
+    h.clip.rotation = 45;
+    h.add<eng::Image>(Style::positive, Style::radiusSmall / 2).raycastTarget = false;
+    sky.addChild("Grass", {0, sky.rect.h - grass, sky.rect.w, grass})
+        .add<eng::Image>(Style::positive, Style::radiusSmall / 2)
+        .raycastTarget = false;
+}
+
 }  // namespace
 
 eng::View& buildRulesWindow(eng::View& parent) {
@@ -62,11 +100,12 @@ eng::View& buildRulesWindow(eng::View& parent) {
     exit.game = &window;
 
     Style::addDimmer(window);
-    const float w = 920, h = 1000;
-    auto& card = Style::addWindowCard(window, "Card", {(eng::kDesignWidth - w) / 2, 450, w, h});
+    const float w = 920, h = 1140;
+    auto& card = Style::addWindowCard(window, "Card", {(eng::kDesignWidth - w) / 2, 390, w, h});
     texts.uppanel = &titleOf(card);
-    texts.reglament = &addBodyText(card, {60, 220, w - 120, 540}, Style::text);
-    auto& ok = Style::addButton(card, "OkButton", {(w - 480) / 2, 800, 480, 150}, "", Style::primary,
+    addPhotoIcon(card, {(w - 190) / 2, 225, 190, 150});
+    texts.reglament = &addBodyText(card, {60, 400, w - 120, 500}, Style::text);
+    auto& ok = Style::addButton(card, "OkButton", {(w - 480) / 2, 940, 480, 150}, "", Style::primary,
                                 Style::textLarge);
     texts.ok = &captionOf(ok);
     onTap(ok, [&exit] {
@@ -94,7 +133,8 @@ eng::View& buildRateWindow(eng::View& parent) {
     auto& card = Style::addWindowCard(body, "Card", {(eng::kDesignWidth - w) / 2, 230, w, h},
                                       Style::primary);
     rate.uppanel = &titleOf(card);
-    rate.reglament = &addBodyText(card, {60, 210, w - 120, 760}, Style::text - 4);
+    addGems(card, w / 2, 290, {64, 64, 64, 64, 64}, 120);  // five stars to give
+    rate.reglament = &addBodyText(card, {60, 380, w - 120, 590}, Style::text + 2);
 
     auto& rateButton = Style::addButton(card, "RateButton", {60, 1000, w - 120, 190}, "",
                                         Style::positive, Style::text - 4);
@@ -115,28 +155,6 @@ eng::View& buildRateWindow(eng::View& parent) {
     return window;
 }
 
-namespace {
-
-// Three gold gems across the victory card's header band.
-void addGems(eng::View& band) {
-    const float cy = band.rect.h / 2;
-    const struct {
-        float cx, size;
-    } gems[] = {{band.rect.w / 2 - 190, 80}, {band.rect.w / 2, 118}, {band.rect.w / 2 + 190, 80}};
-    int i = 0;
-    for (const auto& g : gems) {
-        auto& gem = band.addChild("Gem" + std::to_string(i++),
-                                  {g.cx - g.size / 2, cy - g.size / 2, g.size, g.size});
-        gem.clip.rotation = 45;
-        gem.add<eng::Image>(Style::coinDark, Style::radiusSmall).raycastTarget = false;
-        const float inset = g.size * 0.14f;
-        auto& face = gem.addChild("Face", {inset, inset, g.size - 2 * inset, g.size - 2 * inset});
-        face.add<eng::Image>(Style::coin, Style::radiusSmall / 2).raycastTarget = false;
-    }
-}
-
-}  // namespace
-
 eng::View& buildVictoryWindow(eng::View& parent, std::function<void()> onNext) {
     registerClipsOnce();
     auto& window = parent.addChild("winVictory", kFullScreen);
@@ -148,7 +166,7 @@ eng::View& buildVictoryWindow(eng::View& parent, std::function<void()> onNext) {
     const float w = 900, h = 880;
     auto& card = Style::addWindowCard(window, "Card", {(eng::kDesignWidth - w) / 2, 520, w, h},
                                       Style::positive, 220);
-    addGems(*card.find("Header"));
+    addGems(*card.find("Header"), w / 2, 110, {80, 118, 80}, 190);
 
     auto& praise = Style::addLabel(card, "Praise", {50, 250, w - 100, 220}, "", Style::title + 14);
     praise.get<eng::Label>()->minFontSize = Style::textLarge;

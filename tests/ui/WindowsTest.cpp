@@ -8,6 +8,7 @@
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Animator.h"
+#include "engine/components/Button.h"
 #include "engine/components/Label.h"
 #include "engine/links/Links.h"
 #include "screens/Windows.h"
@@ -248,4 +249,22 @@ TEST_F(WindowsTest, PleaseWaitNeverIndexesOutsideTheLanguages) {
     EXPECT_EQ(PleaseWaitAnim::language(), 0);
     LangList::translate = -1;
     EXPECT_EQ(PleaseWaitAnim::language(), 0);
+}
+
+TEST_F(WindowsTest, AnOpenWindowKeepsTapsOffTheBoardBeneath) {
+    int boardTaps = 0;
+    openScreen([&boardTaps](eng::View& root) {
+        auto& tile = root.addChild("Tile", {60, 1700, 160, 160});  // under the dimmer only
+        tile.add<eng::Button>().addHandler([&boardTaps] { ++boardTaps; });
+        buildRulesWindow(root);
+    });
+    show("reglamentwindow", "reglamentwindow_anim");
+    runner->stepSeconds(0.6f);
+    runtime().tapAt({140, 1780});
+    EXPECT_EQ(boardTaps, 0);
+
+    player->tapLabel("ok");
+    runner->stepSeconds(0.5f);
+    player->tap("Tile");
+    EXPECT_EQ(boardTaps, 1) << "closed, the board takes taps again";
 }

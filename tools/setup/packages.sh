@@ -17,5 +17,5 @@ quillmere_install_packages() {
 
 QUILLMERE_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config libicu-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
-QUILLMERE_TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang
+QUILLMERE_TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang desktop-file-utils
     libclang-rt-14-dev)

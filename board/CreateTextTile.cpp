@@ -1,0 +1,135 @@
+#include "board/CreateTextTile.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/MAINCreatorTiles.h"
+#include "board/PrefabComponentTiles.h"
+#include "data/LangList.h"
+#include "data/TextCase.h"
+#include "data/TranslateVariableText.h"
+#include "engine/components/Animator.h"
+#include "engine/components/Button.h"
+#include "engine/components/Image.h"
+#include "engine/components/Label.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "level/LevelAssets.h"
+#include "menus/LevelBulding.h"
+#include "menus/PlayScene.h"
+#include "save/SaveValue.h"
+#include "ui/Click.h"
+
+void CreateTextTile::start() {
+    creatorTiles = view().get<MAINCreatorTiles>();
+    if (PlayScene::sizeTiles == 1) TileText = TileTextBIG;
+}
+
+void CreateTextTile::TEXTCreator() {
+    ReadText();
+    for (size_t k = 0; k < Lname.size(); ++k) Preslice(Lname[k], static_cast<int>(k), false);
+    FalseText();
+}
+
+void CreateTextTile::ReadText() {
+    Lname = LevelAssets::readWordList(LevelBulding::indexT, LangList::translate);
+}
+
+std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,
+                                                  bool oneslice) {
+    const auto chars = TextCase::codePoints(str);
+    const size_t step = oneslice ? 1 : 2;
+    std::vector<std::string> slices;
+    for (size_t at = 0; at < chars.size(); at += step) {
+        std::string slice = chars[at];
+        if (step == 2 && at + 1 < chars.size()) slice += chars[at + 1];
+        slices.push_back(slice);
+        TileInstantiate(startindex, slice);
+        falseNames.push_back(slice);
+    }
+    return slices;
+}
+
+void CreateTextTile::FalseText() {
+    SaveValue saveVal;
+    saveVal.LoadSave();
+    auto& decoys = saveVal.falseName[static_cast<size_t>(LangList::translate)];
+    if (!decoys.empty()) {
+        for (const auto& entry : decoys) TileInstantiate(PrefabComponentTiles::kDecoyIndex, entry);
+        return;
+    }
+    if (falseNames.empty()) {
+        // No words, no pool: nothing to repeat, and nothing worth saving.
+        eng::Log::error("No decoys for level " + std::to_string(LevelBulding::indexT) +
+                        ": the level has no slices");
+        return;
+    }
+    // A fresh bound before every decoy: at least five, at most ten decoys.
+    static constexpr std::array<int, 6> kBounds{5, 6, 7, 8, 9, 10};
+    int count = 0;
+    for (;;) {
+        const int bound = kBounds[static_cast<size_t>(eng::Random::range(0, static_cast<int>(kBounds.size())))];
+        if (count >= bound) break;
+        const int at = eng::Random::range(0, static_cast<int>(falseNames.size()));
+        decoys.push_back(falseNames[static_cast<size_t>(at)]);
+        ++count;
+    }
+    saveVal.ValueSave();
+    for (const auto& entry : decoys) TileInstantiate(PrefabComponentTiles::kDecoyIndex, entry);
+}
+
+void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
+    if (!TileText || !ParentTextTransform) {
+        eng::Log::error("CreateTextTile: no tile template or parent wired");
+        return;
+    }
+    eng::View& tile = eng::instantiate(TileText, *ParentTextTransform);
+    auto* comp = tile.get<PrefabComponentTiles>();
+    if (!comp) {
+        eng::Log::error("CreateTextTile: the tile template carries no PrefabComponentTiles");
+        tile.destroyLater();
+        return;
+    }
+    if (creatorTiles) tile.setName("Tile" + std::to_string(creatorTiles->TilesContainer.size()));
+    if (auto* label = tile.getInChildren<eng::Label>()) label->text = TextCase::upper(chartext);
+    comp->indexbutton = ind;
+    if (auto* button = tile.getInChildren<eng::Button>())
+        button->addHandler([this, &tile, comp, chartext] { onTileTap(tile, *comp, chartext); });
+    if (creatorTiles) creatorTiles->TilesContainer.push_back(comp);
+}
+
+void CreateTextTile::onTileTap(eng::View& tile, PrefabComponentTiles& comp,
+                               const std::string& chartext) {
+    if (auto* animator = tile.get<eng::Animator>()) animator->play("TextTile1");
+    Click::ClickSou();
+    const std::string slice = TextCase::upper(chartext);
+    if (comp.clickButton) {
+        if (comp.tileText) comp.tileText->color = eng::Color::black();
+        // By value: with equal slices selected, the earliest goes, whichever tile was tapped.
+        if (auto it = std::find(Tpreslice.begin(), Tpreslice.end(), slice); it != Tpreslice.end())
+            Tpreslice.erase(it);
+        if (comp.image) comp.image->color = eng::Color::white();
+        comp.clickButton = false;
+    } else {
+        if (comp.tileText) comp.tileText->color = eng::Color::white();
+        Tpreslice.push_back(slice);
+        if (comp.image)
+            comp.image->color =
+                TranslateVariableText::color[static_cast<size_t>(MAINCreatorTiles::colorIndex)];
+        comp.clickButton = true;
+    }
+    Fieldtext();
+}
+
+std::string CreateTextTile::Fieldtext() {
+    std::string text;
+    for (const auto& slice : Tpreslice) text += slice;
+    if (field) field->text = text;
+    return text;
+}
+
+void CreateTextTile::remap(const eng::CloneMap& m) {
+    creatorTiles = m(creatorTiles);
+    ParentTextTransform = m(ParentTextTransform);
+    field = m(field);
+}

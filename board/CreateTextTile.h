@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/behaviour/Behaviour.h"
+#include "engine/view/Template.h"
+
+namespace eng {
+class Label;
+class View;
+}  // namespace eng
+class MAINCreatorTiles;
+class PrefabComponentTiles;
+
+// Builds the letter tiles from the level's word list (every word cut into slices of two
+// letters, an odd word ending with a one-letter slice), adds the decoys, and handles taps:
+// a tap selects or deselects a slice, and the input field shows the selected slices in
+// selection order. The board controller recognises finished words.
+class CreateTextTile : public eng::Cloneable<CreateTextTile, eng::Behaviour> {
+public:
+    MAINCreatorTiles* creatorTiles = nullptr;
+    eng::View* ParentTextTransform = nullptr;
+    eng::Template TileText;     // the template in use
+    eng::Template TileTextBIG;  // replaces TileText at start for big tiles
+    eng::Label* field = nullptr;
+    std::vector<std::string> Tpreslice;  // selected slices, upper case, in selection order
+    std::vector<std::string> Lname;      // the level's words; solved ones get overwritten
+    std::vector<std::string> falseNames; // every slice of every word: the decoy pool
+
+    // Must run before the board controller starts (executionOrder).
+    void start() override;
+
+    // Reads the word list, makes every word's tiles, then the decoys.
+    void TEXTCreator();
+    // Lname := the level's word list in the current language.
+    void ReadText();
+    // Cuts `str` into slices (by code points), making a tile for each with word index
+    // `startindex` and adding each to falseNames. With `oneslice` every character is a slice.
+    std::vector<std::string> Preslice(const std::string& str, int startindex, bool oneslice);
+    static bool IsEven(int a) { return a % 2 == 0; }
+    // The decoys saved for this level and language, or new ones drawn and saved.
+    void FalseText();
+    // One letter tile under ParentTextTransform showing `chartext` in upper case.
+    void TileInstantiate(int ind, const std::string& chartext);
+    // The input field rebuilt from Tpreslice; returns its text.
+    std::string Fieldtext();
+
+    void remap(const eng::CloneMap& m) override;
+
+private:
+    void onTileTap(eng::View& tile, PrefabComponentTiles& comp, const std::string& chartext);
+};

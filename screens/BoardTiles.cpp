@@ -1,0 +1,116 @@
+#include "screens/BoardTiles.h"
+
+#include "board/PrefabComponentTiles.h"
+#include "data/TranslateVariableText.h"
+#include "engine/components/Animator.h"
+#include "engine/components/Button.h"
+#include "engine/components/Image.h"
+#include "engine/components/Label.h"
+#include "screens/Style.h"
+
+namespace BoardTiles {
+
+namespace {
+
+// The border's width, so a highlighted border reads at a glance.
+float borderWidth(float size) { return size * 0.065f; }
+float cornerRadius(float size) { return size * 0.2f; }
+
+eng::Image& addImage(eng::View& parent, const char* name, eng::Rect rect, eng::Color color,
+                     float radius) {
+    return parent.addChild(name, rect).add<eng::Image>(color, radius);
+}
+
+// Root, soft drop shadow and border shared by both kinds of tile.
+PrefabComponentTiles& addFrame(eng::View& root, float size) {
+    root.add<eng::Button>();
+    root.add<eng::Animator>();
+    auto& comp = root.add<PrefabComponentTiles>();
+    comp.mainPrefab = &root;
+    comp.animListName = {kAppear, kRetire, kShuffle};
+    addImage(root, "Shade", {0, size * 0.04f, size, size}, Style::shadow, cornerRadius(size));
+    comp.imBorder = &addImage(root, "imBorder", {0, 0, size, size}, TranslateVariableText::grayBorder,
+                              cornerRadius(size));
+    return comp;
+}
+
+}  // namespace
+
+eng::Template letterTile(float size) {
+    auto root = eng::makeTemplate("TextTile", {0, 0, size, size});
+    auto& comp = addFrame(*root, size);
+    const float b = borderWidth(size);
+    const eng::Rect face{b, b, size - 2 * b, size - 2 * b};
+    comp.image = &addImage(*root, "image", face, eng::Color::white(), cornerRadius(size) - b);
+    auto& label = root->addChild("Text", face).add<eng::Label>("", size * 0.44f, eng::Color::black());
+    label.minFontSize = size * 0.2f;
+    comp.tileText = &label;
+    return root;
+}
+
+eng::Template photoTile(float size) {
+    auto root = eng::makeTemplate("ImageTile", {0, 0, size, size});
+    auto& comp = addFrame(*root, size);
+    const float b = borderWidth(size);
+    const eng::Rect face{b, b, size - 2 * b, size - 2 * b};
+    addImage(*root, "Back", face, eng::Color::white(), cornerRadius(size) - b);
+    auto& photo = addImage(*root, "image", face, eng::Color::white(), cornerRadius(size) - b);
+    photo.preserveAspect = false;
+    comp.image = &photo;
+    // The tile's first label stays empty: a hint that lists a word's tiles then shows the
+    // word's letters alone, not the letter count after them.
+    comp.tileText = &root->addChild("Caption", {0, 0, 0, 0}).add<eng::Label>("", size * 0.2f);
+
+    const float badge = size * 0.36f;
+    auto& inside = root->addChild("ImageInside", {size - badge - b * 0.4f, size - badge - b * 0.4f, badge, badge});
+    inside.add<eng::Image>(eng::Color::white(), badge / 2).raycastTarget = false;
+    auto& disc = inside.addChild("Disc", {badge * 0.1f, badge * 0.1f, badge * 0.8f, badge * 0.8f});
+    disc.add<eng::Image>(Style::ink, badge * 0.4f).raycastTarget = false;
+    auto& count = inside.addChild("countWords", {badge * 0.1f, badge * 0.1f, badge * 0.8f, badge * 0.8f})
+                      .add<eng::Label>("", badge * 0.5f, eng::Color::white());
+    count.minFontSize = badge * 0.25f;
+    return root;
+}
+
+void registerClips(eng::ClipLibrary& clips) {
+    using eng::Clip;
+    using eng::Ease;
+    using P = Clip::Property;
+
+    // A tap: a quick press and rebound.
+    clips.add(Clip{"TextTile1", 0.22f,
+                   {{"", P::Scale, {{0, 1, Ease::EaseOut}, {0.07f, 0.86f, Ease::EaseOut}, {0.15f, 1.06f}, {0.22f, 1}}}},
+                   {}});
+    clips.add(Clip{"ImageTile1", 0.24f,
+                   {{"", P::Scale, {{0, 1, Ease::EaseOut}, {0.08f, 0.88f, Ease::EaseOut}, {0.17f, 1.05f}, {0.24f, 1}}}},
+                   {}});
+    // Replayed on every frame while the enlarged picture flies back, so the tile stays
+    // faded until the picture lands, then fills in again.
+    clips.add(Clip{"ImageTile5", 0.3f,
+                   {{"", P::Alpha, {{0, 0.35f, Ease::EaseOut}, {0.3f, 1}}},
+                    {"", P::Scale, {{0, 0.92f, Ease::BackOut}, {0.3f, 1}}}},
+                   {}});
+    clips.add(Clip{kAppear, 0.4f,
+                   {{"", P::Scale, {{0, 0.3f, Ease::BackOut}, {0.4f, 1}}},
+                    {"", P::Alpha, {{0, 0, Ease::EaseOut}, {0.2f, 1}}}},
+                   {}});
+    // A solved word's tile swells, then shrinks away and hides.
+    clips.add(Clip{kRetire, 0.45f,
+                   {{"", P::Scale, {{0, 1, Ease::EaseOut}, {0.14f, 1.18f, Ease::EaseIn}, {0.45f, 0}}},
+                    {"", P::Rotation, {{0, 0}, {0.14f, 0, Ease::EaseIn}, {0.45f, -60}}},
+                    {"", P::Alpha, {{0, 1}, {0.2f, 1, Ease::EaseIn}, {0.45f, 0}}}},
+                   {{0.45f, "EndAnimation"}}});
+    clips.add(Clip{kShuffle, 0.36f,
+                   {{"", P::Scale, {{0, 1, Ease::EaseIn}, {0.12f, 0.72f, Ease::BackOut}, {0.36f, 1}}},
+                    {"", P::Rotation, {{0, 0, Ease::EaseOut}, {0.12f, -14, Ease::EaseInOut}, {0.36f, 0}}}},
+                   {}});
+    // The level is done: the tiles left over (the decoys) tumble away.
+    clips.add(Clip{"TextTile4", 0.7f,
+                   {{"", P::Scale, {{0, 1, Ease::EaseOut}, {0.15f, 1.12f, Ease::EaseIn}, {0.7f, 0.4f}}},
+                    {"", P::OffsetY, {{0, 0}, {0.15f, 0, Ease::EaseIn}, {0.7f, 420}}},
+                    {"", P::Rotation, {{0, 0}, {0.15f, 0, Ease::EaseIn}, {0.7f, 40}}},
+                    {"", P::Alpha, {{0, 1}, {0.3f, 1, Ease::EaseIn}, {0.7f, 0}}}},
+                   {{0.7f, "EndAnimation"}}});
+}
+
+}  // namespace BoardTiles

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/clip/Clip.h"
+#include "engine/view/View.h"
+
+class ResetProgress;
+
+// The progress reset's design on the level screen: the reset button (hidden until the
+// language has enough completed levels), its confirmation window, and their clips.
+namespace ResetLook {
+
+// "ResetButton" at the header's edge, hidden; a tap opens the window. When the reset is done
+// its "ResetButtonStop" clip shrinks it away and then reopens the level screen, so the grid
+// shows the language back at its first level.
+eng::View& addResetButton(eng::View& parent, ResetProgress& reset);
+
+// "ResetWindow": a dimmed window with the warning, a confirm button (ClearProgress, then the
+// window closes) and a close button that leaves everything as it was.
+eng::View& addResetWindow(eng::View& parent, ResetProgress& reset);
+
+// "ResetButtonStart", "ResetButtonStop" and "problempurchase_anim".
+void registerClips(eng::ClipLibrary& clips);
+
+}  // namespace ResetLook

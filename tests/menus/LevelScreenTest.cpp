@@ -1,0 +1,130 @@
+#include <string>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "data/TranslateVariableText.h"
+#include "engine/components/Image.h"
+#include "menus/LevelContent.h"
+#include "screens/ScreenIndex.h"
+
+namespace {
+
+enum class State { Completed, Open, Locked };
+
+class LevelScreenTest : public MenuFixture {
+protected:
+    // Opens the level screen for `language` with `completed` levels and the open level's
+    // first `solved` words solved.
+    void openLevels(int language, int completed, int solved = 0) {
+        SaveValue s;
+        s.languageCount = language;
+        s.progress_ended_levels[language] = completed;
+        for (int w = 0; w < solved; ++w) s.indexSolvedWords[language].push_back(w);
+        writeSave(s);
+        LangList::translate = language;
+        open(ScreenIndex::LevelSelection);
+    }
+    LevelBulding& building() { return *view("LevelBulding").get<LevelBulding>(); }
+    LevelContent& button(int level) { return *view("LContent").child(level).get<LevelContent>(); }
+    int buttonCount() { return static_cast<int>(view("LContent").childCount()); }
+
+    // The whole look of one state, checked together so that a failure names the level.
+    void expectState(int level, State state, float barValue) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        LevelContent& b = button(level);
+        auto images = LevelBulding::shownImages(b);
+        ASSERT_GE(images.size(), 4u);
+        EXPECT_EQ(b.count, level);
+        EXPECT_EQ(b.sliderlevelbutton->maxValue, TranslateVariableText::wordsInLevel[level]);
+        EXPECT_EQ(b.sliderlevelbutton->value, barValue);
+        EXPECT_EQ(b.level->enabled, state == State::Open);
+        EXPECT_EQ(b.isclick, state != State::Locked);
+        EXPECT_EQ(b.check->view().activeInHierarchy(), state == State::Completed);
+        EXPECT_EQ(b.s_lock->activeInHierarchy(), state == State::Locked);
+        // The positional rule finds the right parts in every state.
+        EXPECT_EQ(images[0], b.level->view().get<eng::Image>());
+        EXPECT_EQ(images[3]->view().name(), "Picture");
+        EXPECT_EQ(images[3]->picture, building().childrenimage[level]);
+        eng::View& frame = *b.view().find("Frame");
+        EXPECT_EQ(frame.activeSelf(), state != State::Locked);
+        const bool cleared = frame.get<eng::Image>()->color == eng::Color::clear();
+        EXPECT_EQ(cleared, state == State::Completed) << "only a completed level clears its frame";
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelScreenTest, FreshLanguageOpensLevelOneOnly) {
+    openLevels(0, 0);
+    ASSERT_EQ(buttonCount(), 50);
+    expectState(0, State::Open, 0);
+    for (int a : {1, 2, 25, 49}) expectState(a, State::Locked, 0);
+    EXPECT_EQ(button(0).namesbutton->text, "level 1");
+    EXPECT_EQ(button(49).namesbutton->text, "level 50");
+    EXPECT_EQ(building().chooselevel->text, "choose level");
+}
+
+TEST_F(LevelScreenTest, CompletedOpenAndLockedLevels) {
+    openLevels(0, 3, 4);
+    for (int a : {0, 1, 2}) expectState(a, State::Completed, TranslateVariableText::wordsInLevel[a]);
+    expectState(3, State::Open, 4);
+    for (int a : {4, 5, 49}) expectState(a, State::Locked, 0);
+}
+
+TEST_F(LevelScreenTest, AfterTheLastLevelNothingIsOpen) {
+    openLevels(4, 50);
+    for (int a : {0, 24, 49}) expectState(a, State::Completed, TranslateVariableText::wordsInLevel[a]);
+}
+
+TEST_F(LevelScreenTest, ColoursRunThroughTheListWhateverTheState) {
+    openLevels(0, 10, 1);
+    const auto& colours = building().color;
+    ASSERT_EQ(colours.size(), 8u);
+    for (int a = 0; a < 50; ++a) {
+        SCOPED_TRACE("level " + std::to_string(a + 1));
+        EXPECT_EQ(LevelBulding::shownImages(button(a))[0]->color, colours[a % 8]);
+    }
+}
+
+TEST_F(LevelScreenTest, CaptionsAndTitleAreInTheCurrentLanguage) {
+    openLevels(2, 0);
+    EXPECT_EQ(button(0).namesbutton->text, "уровень 1");
+    EXPECT_EQ(button(11).namesbutton->text, "уровень 12");
+    EXPECT_EQ(building().chooselevel->text, "выбери уровень");
+}
+
+TEST_F(LevelScreenTest, OpenLevelShowsPleaseWaitThenOpensTheBoard) {
+    openLevels(0, 3, 4);
+    ASSERT_FALSE(shown("pleasewait"));
+    player->tapLabel("level 4");
+    EXPECT_EQ(LevelBulding::indexT, 3);
+    EXPECT_EQ(LevelBulding::translateTextLevel, "level 4");
+    EXPECT_TRUE(shown("pleasewait"));
+    EXPECT_EQ(screen(), ScreenIndex::LevelSelection) << "the panel's frame is drawn first";
+    bool drawn = false;
+    for (const auto& item : runner->renderer().last.items)
+        if (item.kind == eng::DrawItem::Kind::Text && !item.lines.empty() && item.lines[0] == "please wait...")
+            drawn = true;
+    EXPECT_TRUE(drawn);
+
+    runner->stepFrames(1);
+    EXPECT_EQ(screen(), ScreenIndex::Board);
+}
+
+TEST_F(LevelScreenTest, OnlyTheOpenLevelTakesTaps) {
+    openLevels(0, 3);
+    for (int a : {0, 5}) {
+        eng::View& v = button(a).view();
+        runtime().tapAt(v.screenRect().centre());
+        runner->stepFrames(3);
+        EXPECT_EQ(screen(), ScreenIndex::LevelSelection);
+        EXPECT_FALSE(shown("pleasewait"));
+        EXPECT_EQ(LevelBulding::indexT, 0);
+    }
+}
+
+TEST_F(LevelScreenTest, BackControlGoesToTheStartScreen) {
+    openLevels(0, 0);
+    player->tap("Header/Back");
+    EXPECT_EQ(screen(), ScreenIndex::Start);
+}

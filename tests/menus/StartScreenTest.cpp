@@ -1,0 +1,119 @@
+#include <string>
+
+#include "MenuFixture.h"
+#include "data/TextCase.h"
+#include "data/TranslateVariableText.h"
+#include "screens/ScreenIndex.h"
+
+namespace {
+
+class StartScreenTest : public MenuFixture {
+protected:
+    void openStart(const SaveValue& s) {
+        writeSave(s);
+        LangList::translate = s.languageCount < 0 ? 0 : s.languageCount;
+        open(ScreenIndex::Start);
+    }
+    PlayScene& scene() { return *view("PlayScene").get<PlayScene>(); }
+    bool smallOn() { return scene().smallTiles->isOn(); }
+    bool bigOn() { return scene().bigImage->isOn(); }
+    static SaveValue english() {
+        SaveValue s;
+        s.languageCount = 0;
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(StartScreenTest, TogglesFollowTheSavedSize) {
+    const struct {
+        int saved;
+        bool small, big;
+    } cases[] = {{0, true, false}, {1, false, true}, {7, true, false}, {-1, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("saved sizeTiles " + std::to_string(c.saved));
+        restart();
+        SaveValue s = english();
+        s.sizeTiles = c.saved;
+        openStart(s);
+        EXPECT_EQ(PlayScene::sizeTiles, c.saved);
+        EXPECT_EQ(smallOn(), c.small);
+        EXPECT_EQ(bigOn(), c.big);
+        EXPECT_EQ(view("SmallTiles").find("On")->activeSelf(), c.small) << "the check graphic";
+        EXPECT_EQ(view("BigTiles").find("On")->activeSelf(), c.big);
+        EXPECT_EQ(saved(), s) << "starting the screen writes nothing";
+    }
+}
+
+TEST_F(StartScreenTest, NewPlayerGetsStandardTiles) {
+    ASSERT_EQ(PlayScene::sizeTiles, 1) << "a new process starts at big";
+    open(ScreenIndex::Language);
+    player->tapLabel("English");
+    runner->stepFrames(2);
+    EXPECT_EQ(PlayScene::sizeTiles, 0);
+    EXPECT_TRUE(smallOn());
+    EXPECT_FALSE(bigOn());
+}
+
+TEST_F(StartScreenTest, EachToggleSavesAtOnceAndKeepsTheOtherInStep) {
+    SaveValue s = english();
+    s.coins = 321;
+    s.progress_ended_levels[0] = 2;
+    openStart(s);
+
+    player->tap("BigTiles");
+    s.sizeTiles = 1;
+    EXPECT_EQ(saved(), s);
+    EXPECT_EQ(PlayScene::sizeTiles, 1);
+    EXPECT_FALSE(smallOn());
+    EXPECT_TRUE(bigOn());
+
+    // Tapping the chosen one again keeps it chosen.
+    player->tap("BigTiles");
+    EXPECT_EQ(saved(), s);
+    EXPECT_FALSE(smallOn());
+    EXPECT_TRUE(bigOn());
+
+    player->tap("SmallTiles");
+    s.sizeTiles = 0;
+    EXPECT_EQ(saved(), s);
+    EXPECT_EQ(PlayScene::sizeTiles, 0);
+    EXPECT_TRUE(smallOn());
+    EXPECT_FALSE(bigOn());
+}
+
+TEST_F(StartScreenTest, BigTilesSurviveARestart) {
+    openStart(english());
+    player->tap("BigTiles");
+    restart();
+    open(ScreenIndex::Language);
+    ASSERT_EQ(screen(), ScreenIndex::Start);
+    runner->stepFrames(2);
+    EXPECT_EQ(PlayScene::sizeTiles, 1);
+    EXPECT_FALSE(smallOn());
+    EXPECT_TRUE(bigOn());
+}
+
+TEST_F(StartScreenTest, TextsAreInTheCurrentLanguage) {
+    using T = TranslateVariableText;
+    for (int t : {0, 2, 5}) {
+        SCOPED_TRACE("language " + std::to_string(t));
+        restart();
+        SaveValue s;
+        s.languageCount = t;
+        openStart(s);
+        EXPECT_EQ(scene().playtext->text, T::m_play[t]);
+        EXPECT_EQ(scene().langtext->text, TextCase::lower(T::m_languageLabel[t]));
+        EXPECT_EQ(scene().chooseSize->text, T::sizetile1[t]);
+        EXPECT_EQ(scene().normalTile->text, T::sizetile2[t]);
+        EXPECT_EQ(scene().bigTile->text, T::sizetile3[t]);
+    }
+    EXPECT_EQ(scene().langtext->text, "sprache") << "shown lower-cased";
+}
+
+TEST_F(StartScreenTest, PlayOpensTheLevelScreen) {
+    openStart(english());
+    player->tapLabel("PLAY");
+    EXPECT_EQ(screen(), ScreenIndex::LevelSelection);
+}
