@@ -120,8 +120,6 @@ void CreateImageTile::onPhotoTap(eng::View& tile, PrefabComponentTiles& comp, in
     imageClickEnd = false;  // a flight back still running would hold the picture in place
     obj = &tile;
     position = tile.worldPosition();
-    if (BIGImageWindow && podImage)
-        flightLength_ = (podImage->view().worldPosition() - position).length();
 
     usedHint = replayed;
     if (replayed) returnIndexButton = ind;
@@ -142,12 +140,14 @@ bool CreateImageTile::flyTowards(eng::Vec2 target) {
     return false;
 }
 
-void CreateImageTile::scaleForFlight(eng::Vec2 tileEnd) {
+void CreateImageTile::scaleForFlight() {
     eng::View& picture = BIGImageWindow->view();
-    if (!obj || picture.rect.w <= 0) return;
+    if (!obj || !podImage || picture.rect.w <= 0) return;
     const float small = std::min(1.0f, obj->rect.w / picture.rect.w);
-    const float fromTile = (picture.worldPosition() - tileEnd).length();
-    const float t = flightLength_ > 0 ? std::min(1.0f, fromTile / flightLength_) : 1.0f;
+    const eng::Vec2 at = picture.worldPosition();
+    const float fromTile = (at - position).length();
+    const float fromPod = (at - podImage->view().worldPosition()).length();
+    const float t = fromTile + fromPod > 0 ? fromTile / (fromTile + fromPod) : 1.0f;
     picture.clip.scale = small + (1.0f - small) * t;
 }
 
@@ -159,7 +159,7 @@ void CreateImageTile::ImageMoveStart() {
     BIGImageWindow->view().setActive(true);
     // The resting point is read anew every frame: the picture follows it if it moves.
     if (flyTowards(podImage->view().worldPosition())) imageClickStart = false;
-    scaleForFlight(position);
+    scaleForFlight();
 }
 
 void CreateImageTile::ImageMoveEnd() {
@@ -170,7 +170,7 @@ void CreateImageTile::ImageMoveEnd() {
     const bool landed = flyTowards(position);
     if (obj)
         if (auto* animator = obj->getInChildren<eng::Animator>()) animator->play("ImageTile5");
-    scaleForFlight(position);
+    scaleForFlight();
     if (landed) {
         imageClickEnd = false;
         // The picture is back on its tile: the enlarged view has done its work.

@@ -63,6 +63,5 @@ private:
     // Moves the enlarged picture towards `target`; true when it has landed there.
     bool flyTowards(eng::Vec2 target);
     // Grows the picture from the tile's size at the tile to full size at the resting point.
-    void scaleForFlight(eng::Vec2 tileEnd);
-    float flightLength_ = 0;
+    void scaleForFlight();
 };

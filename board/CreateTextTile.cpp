@@ -64,18 +64,22 @@ void CreateTextTile::FalseText() {
                         ": the level has no slices");
         return;
     }
-    // A fresh bound before every decoy: at least five, at most ten decoys.
-    static constexpr std::array<int, 6> kBounds{5, 6, 7, 8, 9, 10};
-    int count = 0;
-    for (;;) {
-        const int bound = kBounds[static_cast<size_t>(eng::Random::range(0, static_cast<int>(kBounds.size())))];
-        if (count >= bound) break;
-        const int at = eng::Random::range(0, static_cast<int>(falseNames.size()));
-        decoys.push_back(falseNames[static_cast<size_t>(at)]);
-        ++count;
-    }
+    decoys = drawDecoys(falseNames);
     saveVal.ValueSave();
     for (const auto& entry : decoys) TileInstantiate(PrefabComponentTiles::kDecoyIndex, entry);
+}
+
+std::vector<std::string> CreateTextTile::drawDecoys(const std::vector<std::string>& pool) {
+    std::vector<std::string> decoys;
+    if (pool.empty()) return decoys;
+    // A fresh bound before every decoy: at least five, at most ten.
+    static constexpr std::array<int, 6> kBounds{5, 6, 7, 8, 9, 10};
+    for (;;) {
+        const int bound = kBounds[static_cast<size_t>(eng::Random::range(0, static_cast<int>(kBounds.size())))];
+        if (static_cast<int>(decoys.size()) >= bound) break;
+        decoys.push_back(pool[static_cast<size_t>(eng::Random::range(0, static_cast<int>(pool.size())))]);
+    }
+    return decoys;
 }
 
 void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {

@@ -40,6 +40,9 @@ public:
     static bool IsEven(int a) { return a % 2 == 0; }
     // The decoys saved for this level and language, or new ones drawn and saved.
     void FalseText();
+    // New decoys from `pool`: a bound drawn afresh from 5..10 before each decoy, drawing
+    // ends when the count reaches it. Empty for an empty pool.
+    static std::vector<std::string> drawDecoys(const std::vector<std::string>& pool);
     // One letter tile under ParentTextTransform showing `chartext` in upper case.
     void TileInstantiate(int ind, const std::string& chartext);
     // The input field rebuilt from Tpreslice; returns its text.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -192,16 +193,16 @@ public:
     SavesValuesData map(const nrbf::Object& root) {
         const nrbf::ClassInfo& info = g_.classOf(root);
         auto member = [&](std::string_view name) -> const nrbf::Value& {
-            int i = info.memberIndex(name);
+            int i = g_.memberIndex(info, name);
             if (i < 0) damaged("member " + std::string(name) + " is missing");
-            return root.values[static_cast<size_t>(i)];
+            return g_.member(root, static_cast<size_t>(i));
         };
         SavesValuesData d;
         const nrbf::Object& progress = object(member("progress_ended_levels"), "progress_ended_levels");
         if (progress.kind != nrbf::Object::Kind::PrimitiveArray || progress.elementType != PrimitiveType::Int32)
             damaged("progress_ended_levels is not an Int32 array");
         if (progress.length != SaveValue::kLanguages) damaged("progress_ended_levels does not hold 7 entries");
-        for (uint32_t i = 0; i < SaveValue::kLanguages; ++i) d.progress_ended_levels[i] = progress.int32At(i);
+        for (uint32_t i = 0; i < SaveValue::kLanguages; ++i) d.progress_ended_levels[i] = nrbf::NrbfGraph::int32At(progress, i);
         intLists(member("indexTakeHintSmall"), "indexTakeHintSmall", d.indexTakeHintSmall);
         intLists(member("indexSolvedWords"), "indexSolvedWords", d.indexSolvedWords);
         intLists(member("indexTakeHint"), "indexTakeHint", d.indexTakeHint);
@@ -216,10 +217,21 @@ public:
     }
 
 private:
+    // What the mapper learns of a class once, for the 35 lists that share it.
     struct ListLayout {
         bool known = false;
+        std::string_view name;
         int items = -1, size = -1;
     };
+
+    const ListLayout& layout(const nrbf::Object& list) {
+        ListLayout& l = layouts_[list.classIndex];
+        if (!l.known) {
+            const nrbf::ClassInfo& info = g_.classOf(list);
+            l = {true, info.name, g_.memberIndex(info, "_items"), g_.memberIndex(info, "_size")};
+        }
+        return l;
+    }
 
     static int32_t int32(const nrbf::Value& v, std::string_view what) {
         if (!v.isInt32()) damaged(std::string(what) + " is not an Int32");
@@ -246,10 +258,10 @@ private:
         if (array.length != SaveValue::kLanguages) damaged(std::string(what) + " does not hold 7 lists");
         std::array<const nrbf::Object*, SaveValue::kLanguages> out{};
         for (uint32_t slot = 0; slot < SaveValue::kLanguages; ++slot) {
-            const nrbf::Value* e = array.elementAt(slot);
+            const nrbf::Value* e = g_.elementAt(array, slot);
             if (!e) damaged(std::string(what) + " has an empty slot");
             const nrbf::Object& list = object(*e, what);
-            if (list.kind != nrbf::Object::Kind::Class || g_.classOf(list).name != listClass)
+            if (list.kind != nrbf::Object::Kind::Class || layout(list).name != listClass)
                 damaged(std::string(what) + " holds something other than a list");
             out[slot] = &list;
         }
@@ -258,16 +270,12 @@ private:
 
     // The list's items array (or nothing for an empty list without one) and its size.
     const nrbf::Object* items(const nrbf::Object& list, std::string_view what, uint32_t* size) {
-        ListLayout& layout = layouts_[list.classIndex];
-        if (!layout.known) {
-            const nrbf::ClassInfo& info = g_.classOf(list);
-            layout = {true, info.memberIndex("_items"), info.memberIndex("_size")};
-        }
+        const ListLayout& layout = this->layout(list);
         if (layout.items < 0 || layout.size < 0) damaged(std::string(what) + " holds a list without items or size");
-        int32_t n = int32(list.values[static_cast<size_t>(layout.size)], "a list's _size");
+        int32_t n = int32(g_.member(list, static_cast<size_t>(layout.size)), "a list's _size");
         if (n < 0) damaged(std::string(what) + " holds a list of negative size");
         *size = static_cast<uint32_t>(n);
-        const nrbf::Value& v = list.values[static_cast<size_t>(layout.items)];
+        const nrbf::Value& v = g_.member(list, static_cast<size_t>(layout.items));
         if (v.kind == nrbf::Value::Kind::Null) {
             if (n != 0) damaged(std::string(what) + " holds a list without items");
             return nullptr;
@@ -289,7 +297,7 @@ private:
                 damaged(std::string(what) + " holds a list whose items are not Int32");
             auto& dst = out[slot];
             dst.resize(size);
-            for (uint32_t i = 0; i < size; ++i) dst[i] = arr->int32At(i);
+            if (size) std::memcpy(dst.data(), arr->text.data(), size * sizeof(int32_t));  // both little-endian
         }
     }
 
@@ -301,17 +309,17 @@ private:
             if (!arr) continue;
             if (arr->kind != nrbf::Object::Kind::RecordArray)
                 damaged("falseName holds a list whose items are not strings");
-            // Empty slots are not stored, so a list of `size` strings needs `size` stored
+            // Empty slots are not stored, so a list of `size` texts needs `size` stored
             // elements: this bounds the output by the file's own length.
-            if (arr->elements.size() < size) damaged("falseName holds a list with empty entries");
+            if (arr->count < size) damaged("falseName holds a list with empty entries");
             auto& dst = out[slot];
             dst.reserve(size);
             for (uint32_t i = 0; i < size; ++i) {
-                const auto& [at, e] = arr->elements[i];
+                const auto& [at, e] = g_.elements[arr->first + i];
                 if (at != i) damaged("falseName holds a list with empty entries");
                 const nrbf::Object& s = object(e, "falseName");
                 if (s.kind != nrbf::Object::Kind::String) damaged("falseName holds something other than text");
-                dst.push_back(s.text);
+                dst.emplace_back(s.text);
             }
         }
     }
@@ -332,10 +340,21 @@ SaveCodec::Decoded SaveCodec::decode(std::string_view bytes) {
         out.reason = "empty file";
         return out;
     }
-    auto graph = nrbf::NrbfReader::read(bytes, &out.reason);
-    if (!graph) return out;
+    // The graph's storage is kept per thread: loads are frequent and alike.
+    thread_local nrbf::NrbfGraph graph_storage;
+    nrbf::NrbfGraph* graph = &graph_storage;
+    struct Shrink {
+        // A hostile file may have grown the storage far past any save's needs.
+        ~Shrink() {
+            if (g.values.capacity() > 4096 || g.elements.capacity() > 4096 || g.objects.capacity() > 4096 ||
+                g.memberNames.capacity() > 4096)
+                g = nrbf::NrbfGraph{};
+        }
+        nrbf::NrbfGraph& g;
+    } shrink{graph_storage};
+    if (!nrbf::NrbfReader::read(bytes, *graph, &out.reason)) return out;
     const nrbf::Object* root = graph->root();
-    const std::string* library = nullptr;
+    const std::string_view* library = nullptr;
     if (root->kind == nrbf::Object::Kind::Class) library = graph->libraryName(graph->classOf(*root).libraryId);
     if (root->kind != nrbf::Object::Kind::Class || graph->classOf(*root).name != kRootClass || !library ||
         *library != kLibraryName) {

@@ -38,6 +38,8 @@ void buildLanguageScreen(eng::View& root) {
 
     auto& list = root.addChild("LangList");
     auto& lang = list.add<LangList>();
+    // Starts before the screen's other components read the save file it may have to create.
+    lang.executionOrder = -10;
     lang.collang = {
         {0.93f, 0.33f, 0.31f, 1},  // English
         {0.25f, 0.47f, 0.96f, 1},  // French

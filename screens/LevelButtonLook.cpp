@@ -58,9 +58,13 @@ eng::Template makeTemplate() {
     bar.cornerRadius = 13;
     content.sliderlevelbutton = &bar;
 
-    auto& frame = templ->addChild("Frame", {40, 28, 220, 220});
-    frame.add<eng::Image>(Style::white, 40).raycastTarget = false;
-    shape(frame, "Backing", {10, 10, 200, 200}, Style::background, 32);
+    // The open level's white ring runs round the whole button; the cream panel behind the
+    // picture stays on completed levels, whose ring is cleared.
+    auto& frame = templ->addChild("Frame", {9, 9, kWidth - 18, kHeight - 18});
+    auto& openRing = frame.add<eng::Image>(Style::white, 36);
+    openRing.outline = 9;
+    openRing.raycastTarget = false;
+    shape(frame, "Backing", {41, 29, 200, 200}, Style::background, 32);
 
     auto& lock = templ->addChild("Lock", {kWidth - 80, -16, 76, 90});
     lock.setActive(false);

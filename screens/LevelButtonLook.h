@@ -14,8 +14,8 @@ extern const std::array<eng::Color, 8> kColours;
 
 // One level button, carrying a LevelContent. Its images stand in this tree order:
 //   the button's own face (1st, the button colour),
-//   "Frame", a white rim that marks the open level (2nd; a completed level clears it, a
-//   locked one hides it) with its cream "Backing" (3rd, hidden with it),
+//   "Frame", a white ring that marks the open level (2nd; a completed level clears it, a
+//   locked one hides it) with the cream "Backing" behind the picture (3rd, hidden with it),
 //   "Lock", the padlock (two images; shown only on locked levels, in the Frame's place),
 //   "Picture", the level picture (4th in every state),
 //   then the "Check" badge, shown on completed levels.

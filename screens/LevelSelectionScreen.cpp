@@ -56,7 +56,7 @@ void buildLevelSelectionScreen(eng::View& root) {
     layout.columns = kColumns;
     layout.cellSize = {LevelButtonLook::kWidth, LevelButtonLook::kHeight};
     layout.spacing = {kGap, kGap};
-    layout.paddingTop = 50;
+    layout.paddingTop = 72;  // clear of the reset button hanging from the header
     building.LContent = &grid;
 
     auto& header = root.addChild("Header", {0, 0, eng::kDesignWidth, kHeaderH});

@@ -53,7 +53,10 @@ eng::View& addResetWindow(eng::View& parent, ResetProgress& reset) {
     Style::addDimmer(window);
     const float w = 900, h = 880;
     auto& card = Style::addWindowCard(window, "Card", {(eng::kDesignWidth - w) / 2, 480, w, h}, kDanger);
-    reset.uppanel = card.find("Title")->get<eng::Label>();
+    // The title keeps clear of the close button on the band's right, on both sides alike.
+    auto& title = *card.find("Title");
+    title.rect = {150, 0, w - 300, title.rect.h};
+    reset.uppanel = title.get<eng::Label>();
 
     auto& text = Style::addLabel(card, "Warning", {60, 230, w - 120, 340}, "", Style::textLarge);
     auto& warning = *text.get<eng::Label>();

@@ -34,8 +34,10 @@ void Click::playOrStop(bool on) {
     eng::View* holder = eng::Runtime::current().findView("soundgame");
     eng::AudioSource* source = holder ? holder->getInChildren<eng::AudioSource>() : nullptr;
     if (!source) {
-        // A screen built without ensureSoundView(): silence, but say so.
-        eng::Log::debug("Click: no audio source on \"soundgame\"");
+        // A screen built without ensureSoundView(): silence, but say so (once, not per tap).
+        static bool told = false;
+        if (!told) eng::Log::debug("Click: no audio source on \"soundgame\"");
+        told = true;
         return;
     }
     if (on)

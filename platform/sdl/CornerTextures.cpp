@@ -7,8 +7,14 @@
 
 namespace eng::sdl {
 
-CornerTextures::~CornerTextures() {
-    for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+CornerTextures::~CornerTextures() { clear(); }
+
+void CornerTextures::clear() {
+    for (auto& [key, corner] : textures_) {
+        if (corner.texture) SDL_DestroyTexture(corner.texture);
+        SDL_FreeSurface(corner.surface);
+    }
+    textures_.clear();
 }
 
 float CornerTextures::coverage(int x, int y, int radius, int outline) {
@@ -23,34 +29,30 @@ float CornerTextures::coverage(int x, int y, int radius, int outline) {
     return std::max(outer - inner, 0.0f);
 }
 
-SDL_Texture* CornerTextures::get(int radius, int outline) {
+const CornerTextures::Corner& CornerTextures::get(int radius, int outline, uint32_t rgb) {
     radius = std::clamp(radius, 1, kMaxRadius);
     outline = std::clamp(outline, 0, radius);
-    auto key = std::make_pair(radius, outline);
+    auto key = std::make_tuple(radius, outline, rgb & 0xFFFFFF);
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     // Radii follow the window size and zoom clips; a few dozen is the normal set.
-    if (textures_.size() >= 256) {
-        for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
-        textures_.clear();
-    }
+    if (textures_.size() >= 256) clear();
+    Corner& corner = textures_[key];
     int size = 2 * radius + 1;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return corner;
     SDL_LockSurface(surface);
     for (int y = 0; y < size; ++y) {
-        auto* row = reinterpret_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < size; ++x) {
-            Uint8* p = row + 4 * x;
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<Uint8>(std::lround(coverage(x, y, radius, outline) * 255));
+            auto a = static_cast<Uint32>(std::lround(coverage(x, y, radius, outline) * 255));
+            row[x] = (a << 24) | (rgb & 0xFFFFFF);
         }
     }
     SDL_UnlockSurface(surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures_[key] = texture;
-    return texture;
+    corner.surface = surface;
+    corner.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (corner.texture) SDL_SetTextureBlendMode(corner.texture, SDL_BLENDMODE_BLEND);
+    return corner;
 }
 
 }  // namespace eng::sdl

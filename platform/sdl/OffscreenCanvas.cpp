@@ -25,7 +25,8 @@ struct OffscreenCanvas::Impl {
     Impl(const std::string& fontPath, int w, int h) : font(fontPath) {
         if (w < 1 || h < 1 || w > 8192 || h > 8192)
             throw std::runtime_error("a canvas of " + std::to_string(w) + "x" + std::to_string(h) + " pixels");
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        // ARGB8888: the format SDL's software blitter is fastest at.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) throw std::runtime_error(std::string("cannot make a canvas: ") + SDL_GetError());
         sdlRenderer = SDL_CreateSoftwareRenderer(surface);
         if (!sdlRenderer) {
@@ -34,6 +35,7 @@ struct OffscreenCanvas::Impl {
             throw std::runtime_error("cannot draw on a canvas: " + why);
         }
         renderer = std::make_unique<SdlRenderer>(sdlRenderer, font, false);
+        renderer->setDirectTarget(surface);
     }
     ~Impl() {
         renderer.reset();  // its textures belong to the SDL renderer
@@ -71,8 +73,9 @@ Pixel OffscreenCanvas::pixel(int x, int y) {
     SDL_Surface* s = impl_->surface;
     if (x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
     SDL_RenderFlush(impl_->sdlRenderer);  // drawing is batched until read
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x;
-    return {p[0], p[1], p[2], p[3]};
+    Uint32 p = *(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch) + x);
+    return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+            static_cast<uint8_t>(p >> 24)};
 }
 
 Pixel OffscreenCanvas::pixelAt(Vec2 design) {

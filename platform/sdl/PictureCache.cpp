@@ -22,8 +22,9 @@ void roundCorners(SDL_Surface* s, int r) {
             int xs[2] = {x, s->w - 1 - x}, ys[2] = {y, s->h - 1 - y};
             for (int yy : ys)
                 for (int xx : xs) {
-                    Uint8* p = reinterpret_cast<Uint8*>(s->pixels) + yy * s->pitch + 4 * xx;
-                    p[3] = static_cast<Uint8>(std::lround(p[3] * c));
+                    auto* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + yy * s->pitch) + xx;
+                    auto a = static_cast<Uint32>(std::lround((*p >> 24) * c));
+                    *p = (*p & 0xFFFFFF) | (a << 24);
                 }
         }
     }
@@ -47,7 +48,8 @@ const PictureCache::Picture& PictureCache::get(const std::string& path, int corn
         if (cornerPixels == 0) Log::error("cannot load the picture " + path + ": " + IMG_GetError());
         return picture;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    // The canvas's own format: SDL's software blitter has its fast paths for it.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
     if (!rgba) return picture;
     if (cornerPixels > 0) roundCorners(rgba, std::min({cornerPixels, rgba->w / 2, rgba->h / 2}));

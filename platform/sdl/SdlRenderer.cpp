@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/sdl/Font.h"
+#include "platform/sdl/SurfaceBlitter.h"
 
 namespace eng::sdl {
 namespace {
@@ -14,9 +15,17 @@ namespace {
 // Line pitch in em: the engine gives a text block `lines * fontSize` of height.
 constexpr float kLinePitch = 1.0f;
 
+template <class T>
+const T* ptr(const T& v) { return &v; }
+
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+uint32_t rgbOf(SDL_Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
+
+// For textures whose colour is baked in: only the alpha still varies.
+SDL_Color alphaOnly(SDL_Color c) { return {255, 255, 255, c.a}; }
 
 // Output pixels per local unit of an affine map (its area scale).
 float pixelScale(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
@@ -50,6 +59,18 @@ void drawQuad(SDL_Renderer* r, SDL_Texture* texture, const Affine& m, const Rect
     drawGrid(r, texture, m, xs, ys, 2, 2, uv, uv, color, false);
 }
 
+// An unrotated, unflipped map: boxes stay boxes, and SDL's blitters can draw them, which
+// in software is many times faster than its triangle rasteriser.
+bool axisAligned(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
+// The box through an axis-aligned map, snapped to whole pixels (edges that meet stay met).
+SDL_Rect pixelBox(const Affine& m, const Rect& r) {
+    int x0 = static_cast<int>(std::lround(m.a * r.x + m.tx)), y0 = static_cast<int>(std::lround(m.d * r.y + m.ty));
+    int x1 = static_cast<int>(std::lround(m.a * (r.x + r.w) + m.tx));
+    int y1 = static_cast<int>(std::lround(m.d * (r.y + r.h) + m.ty));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Whether the box mapped through `m` can touch the pixel rectangle `clip`.
 bool touches(const Affine& m, const Rect& r, const Letterbox::PixelRect& clip) {
     Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
@@ -68,10 +89,49 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Font& font, bool present)
     : renderer_(renderer), present_(present), corners_(renderer), pictures_(renderer),
       text_(renderer, font) {}
 
+void SdlRenderer::flushQueued() {
+    if (!queued_) return;
+    SDL_RenderFlush(renderer_);
+    queued_ = false;
+}
+
+void SdlRenderer::fill(const SDL_Rect& box, const SDL_Color& c) {
+    if (box.w <= 0 || box.h <= 0 || c.a == 0) return;
+    if (direct_) {
+        flushQueued();
+        uint32_t argb = (uint32_t{c.a} << 24) | rgbOf(c);
+        SurfaceBlitter::fill(direct_, {box.x, box.y, box.w, box.h}, {clip_.x, clip_.y, clip_.w, clip_.h}, argb);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &box);
+    queued_ = true;
+}
+
+void SdlRenderer::copy(SDL_Texture* t, SDL_Surface* surface, const SDL_Rect* src, const SDL_Rect& dst,
+                       const SDL_Color& c) {
+    if (!t || dst.w <= 0 || dst.h <= 0) return;
+    if (direct_ && surface && c.r == 255 && c.g == 255 && c.b == 255) {
+        SDL_Rect from = src ? *src : SDL_Rect{0, 0, surface->w, surface->h};
+        if (from.w == dst.w && from.h == dst.h && SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
+            surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            flushQueued();
+            SurfaceBlitter::blend(direct_, dst.x, dst.y, surface, {from.x, from.y, from.w, from.h},
+                                  {clip_.x, clip_.y, clip_.w, clip_.h}, c.a);
+            return;
+        }
+    }
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_RenderCopy(renderer_, t, src, &dst);
+    queued_ = true;
+}
+
 int SdlRenderer::quantizeTextPixels(float pixels) {
     int px = static_cast<int>(std::lround(pixels));
-    if (px <= 32) return std::max(px, 1);
-    int step = px <= 64 ? 2 : px <= 128 ? 4 : 8;
+    if (px <= 128) return std::max(px, 1);
+    int step = px <= 256 ? 2 : 4;
     return std::min((px + step / 2) / step * step, 1024);
 }
 
@@ -97,15 +157,12 @@ void SdlRenderer::draw(const DrawList& frame) {
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer_);
-    SDL_Color bg = toSdl(frame.background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    clip_ = {0, 0, w, h};
     auto vp = box_.viewport();
-    SDL_Rect viewport{vp.x, vp.y, vp.w, vp.h};
-    SDL_RenderFillRect(renderer_, &viewport);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (vp.x > 0 || vp.y > 0 || vp.w < w || vp.h < h) fill({0, 0, w, h}, {0, 0, 0, 255});  // the letterbox bars
+    SDL_Color bg = toSdl(frame.background);
+    bg.a = 255;
+    fill({vp.x, vp.y, vp.w, vp.h}, bg);
 
     const Affine toPixels = box_.transform();
     for (const DrawItem& item : frame.items) {
@@ -120,6 +177,7 @@ void SdlRenderer::draw(const DrawList& frame) {
         }
     }
     text_.endFrame();
+    flushQueued();
     ++frames_;
     if (present_) SDL_RenderPresent(renderer_);
 }
@@ -136,14 +194,53 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
 
     // A ring thinner than the curve gives the rounded outline; a border at least as thick
     // as the radius has square inner corners, drawn as a plain frame.
-    if (R >= 1 && (O == 0 || O < R) && R <= CornerTextures::kMaxRadius) {
-        SDL_Texture* t = corners_.get(R, O);
+    bool rounded = R >= 1 && (O == 0 || O < R) && R <= CornerTextures::kMaxRadius;
+    if (axisAligned(m)) {
+        SDL_Rect b = pixelBox(m, r);
+        if (rounded) {
+            R = std::min({R, b.w / 2, b.h / 2});
+            if (R >= 1) {
+                const CornerTextures::Corner& k = corners_.get(R, O, rgbOf(color));
+                SDL_Color tc = alphaOnly(color);
+                const int far = R + 1;  // the texture's far quarter starts past the middle pixel
+                copy(k.texture, k.surface, ptr(SDL_Rect{0, 0, R, R}), {b.x, b.y, R, R}, tc);
+                copy(k.texture, k.surface, ptr(SDL_Rect{far, 0, R, R}), {b.x + b.w - R, b.y, R, R}, tc);
+                copy(k.texture, k.surface, ptr(SDL_Rect{0, far, R, R}), {b.x, b.y + b.h - R, R, R}, tc);
+                copy(k.texture, k.surface, ptr(SDL_Rect{far, far, R, R}), {b.x + b.w - R, b.y + b.h - R, R, R}, tc);
+                if (O == 0) {
+                    fill({b.x + R, b.y, b.w - 2 * R, b.h}, color);
+                    fill({b.x, b.y + R, R, b.h - 2 * R}, color);
+                    fill({b.x + b.w - R, b.y + R, R, b.h - 2 * R}, color);
+                } else {
+                    fill({b.x + R, b.y, b.w - 2 * R, O}, color);
+                    fill({b.x + R, b.y + b.h - O, b.w - 2 * R, O}, color);
+                    fill({b.x, b.y + R, O, b.h - 2 * R}, color);
+                    fill({b.x + b.w - O, b.y + R, O, b.h - 2 * R}, color);
+                }
+                return;
+            }
+        }
+        if (O > 0) {
+            O = std::min({O, b.w / 2, b.h / 2});
+            fill({b.x, b.y, b.w, O}, color);
+            fill({b.x, b.y + b.h - O, b.w, O}, color);
+            fill({b.x, b.y + O, O, b.h - 2 * O}, color);
+            fill({b.x + b.w - O, b.y + O, O, b.h - 2 * O}, color);
+        } else {
+            fill(b, color);
+        }
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    queued_ = true;
+    if (rounded) {
+        SDL_Texture* t = corners_.get(R, O, rgbOf(color)).texture;
         float rr = R / s;  // the radius in local units that is exactly R pixels
         float T = 2.0f * R + 1;
         const float xs[4] = {r.x, r.x + rr, r.x + r.w - rr, r.x + r.w};
         const float ys[4] = {r.y, r.y + rr, r.y + r.h - rr, r.y + r.h};
         const float uv[4] = {0, R / T, (R + 1) / T, 1};
-        drawGrid(renderer_, t, m, xs, ys, 4, 4, uv, uv, color, O > 0);
+        drawGrid(renderer_, t, m, xs, ys, 4, 4, uv, uv, alphaOnly(color), O > 0);
         return;
     }
     if (O > 0) {
@@ -173,7 +270,10 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
             if (rounded.texture) pic = &rounded;
         }
     }
-    drawQuad(renderer_, pic->texture, m, r, toSdl(item.color));
+    if (axisAligned(m))
+        copy(pic->texture, nullptr, nullptr, pixelBox(m, r), toSdl(item.color));
+    else
+        drawQuad(renderer_, pic->texture, m, r, toSdl(item.color)), queued_ = true;
 }
 
 void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
@@ -187,14 +287,23 @@ void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
     float top = r.y + (r.h - pitch * item.lines.size()) / 2;
     SDL_Color color = toSdl(item.color);
     for (size_t i = 0; i < item.lines.size(); ++i) {
-        const TextCache::Line& line = text_.get(item.lines[i], px);
+        const TextCache::Line& line = text_.get(item.lines[i], px, rgbOf(color));
         if (!line.texture) continue;
         float w = line.width * k, h = line.height * k;
         float x = item.align == TextAlign::Left    ? r.x
                   : item.align == TextAlign::Right ? r.x + r.w - w
                                                    : r.x + (r.w - w) / 2;
         float y = top + pitch * (i + 0.5f) - h / 2;
-        drawQuad(renderer_, line.texture, m, Rect{x, y, w, h}, color);
+        if (axisAligned(m)) {
+            SDL_Rect box = pixelBox(m, Rect{x, y, w, h});
+            // Drawn at the size it was rendered: keep it one to one, whatever the rounding.
+            if (std::fabs(m.a * k - 1) < 1e-3f && std::fabs(m.d * k - 1) < 1e-3f)
+                box = {static_cast<int>(std::lround(m.a * x + m.tx)), static_cast<int>(std::lround(m.d * y + m.ty)),
+                       line.width, line.height};
+            copy(line.texture, line.surface, nullptr, box, alphaOnly(color));
+        }
+        else
+            drawQuad(renderer_, line.texture, m, Rect{x, y, w, h}, alphaOnly(color)), queued_ = true;
     }
 }
 

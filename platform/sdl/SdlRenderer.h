@@ -8,6 +8,10 @@
 #include "platform/sdl/TextCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace eng::sdl {
 
@@ -29,12 +33,24 @@ public:
     // Writes the target as it is now to a PNG; for a window, call it before presenting.
     bool savePng(const std::string& path, std::string* error = nullptr);
 
-    // Pixel sizes of text are rounded to a few steps above 32, so a zoom clip reuses
-    // rendered lines instead of rendering each line at a new size on every frame.
+    // Drawing into a memory surface (the offscreen canvas): plain fills are written to it
+    // directly, which SDL's software fill is slow at for narrow rows. ARGB8888 only.
+    void setDirectTarget(SDL_Surface* surface) { direct_ = surface; }
+
+    // Pixel sizes of text: exact up to 128 (drawn one to one, sharp and fast), in steps
+    // above, so a zoom clip on big text reuses rendered lines instead of rendering each
+    // line at a new size on every frame.
     static int quantizeTextPixels(float pixels);
 
 private:
     void setClip(const DrawItem& item);
+    void fill(const SDL_Rect& box, const SDL_Color& color);
+    // `surface` holds the texture's pixels (or is null): an unscaled, untinted copy into a
+    // direct target is blended from it.
+    void copy(SDL_Texture* texture, SDL_Surface* surface, const SDL_Rect* source, const SDL_Rect& target,
+              const SDL_Color& color);
+    // SDL queues its drawing; anything written directly must wait for what is queued.
+    void flushQueued();
     void drawRect(const DrawItem& item, const Affine& toPixels);
     void drawPicture(const DrawItem& item, const Affine& toPixels);
     void drawText(const DrawItem& item, const Affine& toPixels);
@@ -46,6 +62,8 @@ private:
     PictureCache pictures_;
     TextCache text_;
     long frames_ = 0;
+    SDL_Surface* direct_ = nullptr;
+    bool queued_ = false;
     bool clipSet_ = false;
     Letterbox::PixelRect clip_{0, 0, 0, 0};
 };

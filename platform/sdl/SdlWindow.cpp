@@ -11,6 +11,10 @@
 namespace eng::sdl {
 
 SdlWindow::SdlWindow(Options options) {
+    // Without a display there is no GPU to ask for; the software renderer draws the same.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
+        options.software = true;
     if (options.software) SdlLibrary::preferSoftwareRendering();
     window_ = SDL_CreateWindow("Quillmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -8,24 +8,27 @@
 namespace eng::sdl {
 
 TextCache::~TextCache() {
-    for (auto& [key, e] : lines_)
+    for (auto& [key, e] : lines_) {
         if (e.line.texture) SDL_DestroyTexture(e.line.texture);
+        SDL_FreeSurface(e.line.surface);
+    }
 }
 
-const TextCache::Line& TextCache::get(const std::string& text, int pixels) {
-    std::string key = std::to_string(pixels) + '\n' + text;
+const TextCache::Line& TextCache::get(const std::string& text, int pixels, uint32_t rgb) {
+    std::string key = std::to_string(pixels) + ' ' + std::to_string(rgb & 0xFFFFFF) + '\n' + text;
     auto [it, added] = lines_.try_emplace(std::move(key));
     Entry& e = it->second;
     e.lastUsed = frame_;
     if (!added || text.empty()) return e.line;
 
     TTF_Font* font = font_.atSize(pixels);
-    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                                                            static_cast<Uint8>(rgb), 255}) : nullptr;
     if (!surface) return e.line;
     e.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.line.width = surface->w;
     e.line.height = surface->h;
-    SDL_FreeSurface(surface);
+    e.line.surface = surface;
     if (e.line.texture) SDL_SetTextureBlendMode(e.line.texture, SDL_BLENDMODE_BLEND);
     return e.line;
 }
@@ -36,6 +39,7 @@ void TextCache::endFrame() {
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             if (it->second.line.texture) SDL_DestroyTexture(it->second.line.texture);
+            SDL_FreeSurface(it->second.line.surface);
             it = lines_.erase(it);
         } else {
             ++it;

@@ -1,15 +1,17 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng::sdl {
 
 class Font;
 
-// Rendered lines of text (white, tinted when drawn), kept while they are drawn: a label
+// Rendered lines of text, in their colour, kept while they are drawn: a label
 // that shows the same text frame after frame is rendered once. Lines not drawn for a
 // while are dropped at the end of a frame.
 class TextCache {
@@ -21,9 +23,11 @@ public:
 
     struct Line {
         SDL_Texture* texture = nullptr;  // null for an empty or unrenderable line
+        SDL_Surface* surface = nullptr;  // the same pixels, for drawing into memory directly
         int width = 0, height = 0;       // pixels
     };
-    const Line& get(const std::string& text, int pixels);
+    // `rgb` is 0xRRGGBB: baked in, since modulating colours slows the software blitter.
+    const Line& get(const std::string& text, int pixels, uint32_t rgb);
     void endFrame();
     size_t size() const { return lines_.size(); }
 

@@ -1,6 +1,7 @@
 #include "save/nrbf/NrbfReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <unordered_map>
 
@@ -15,6 +16,14 @@ struct Failure {
 bool validUtf8(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
+        // Most text is ASCII: skip it eight bytes at a time.
+        while (s.size() - i >= 8) {
+            uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            if (w & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i == s.size()) break;
         auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             ++i;
@@ -75,11 +84,52 @@ size_t widthOf(PrimitiveType t) {
 
 enum class Slot { Member, Element };
 
+// Ids to positions. A real file has a handful, looked up by a short scan; a hostile one
+// with thousands moves to a hash map so that lookups stay cheap.
+class IdMap {
+public:
+    bool add(int32_t id, uint32_t value) {
+        if (find(id)) return false;
+        if (map_.empty() && count_ < few_.size()) {
+            few_[count_++] = {id, value};
+        } else {
+            if (map_.empty()) map_.insert(few_.begin(), few_.begin() + static_cast<long>(count_));
+            map_.emplace(id, value);
+        }
+        return true;
+    }
+    const uint32_t* find(int32_t id) const {
+        if (!map_.empty()) {
+            auto it = map_.find(id);
+            return it == map_.end() ? nullptr : &it->second;
+        }
+        for (size_t i = 0; i < count_; ++i)
+            if (few_[i].first == id) return &few_[i].second;
+        return nullptr;
+    }
+
+private:
+    std::array<std::pair<int32_t, uint32_t>, 16> few_{};
+    size_t count_ = 0;
+    std::unordered_map<int32_t, uint32_t> map_;
+};
+
+// Lists a read gathers values in while the records nested in them are read; kept per
+// thread so that a load does not allocate them afresh.
+struct Scratch {
+    std::vector<std::vector<std::pair<uint32_t, Value>>> elements;
+};
+
 class Parser {
 public:
-    explicit Parser(std::string_view in) : in_(in) {}
+    Parser(std::string_view in, NrbfGraph& graph, Scratch& scratch)
+        : in_(in), graph_(graph), elementScratch_(scratch.elements) {}
 
-    NrbfGraph run() {
+    void run() {
+        // Room for a real save's objects without regrowing; more grow as they come.
+        graph_.objects.reserve(std::min<size_t>(in_.size() / 24 + 8, 1024));
+        graph_.values.reserve(std::min<size_t>(in_.size() / 24 + 16, 1024));
+        graph_.elements.reserve(std::min<size_t>(in_.size() / 48 + 8, 512));
         if (in_.empty() || in_[0] != static_cast<char>(RecordType::SerializedStreamHeader))
             fail("no stream header");
         ++pos_;
@@ -102,7 +152,6 @@ public:
         }
         if (pos_ != in_.size()) fail("bytes after the message end at byte " + std::to_string(pos_));
         finish();
-        return std::move(graph_);
     }
 
 private:
@@ -124,15 +173,40 @@ private:
         return static_cast<uint8_t>(in_[pos_++]);
     }
 
+    // A little-endian value of n <= 8 bytes (the file's order is the machine's).
     uint64_t fixed(size_t n) {
         need(n);
-        uint64_t v = 0;
-        for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(static_cast<uint8_t>(in_[pos_ + i])) << (8 * i);
+        const char* p = in_.data() + pos_;
         pos_ += n;
-        return v;
+        // Constant sizes let the copies compile to single loads.
+        switch (n) {
+        case 1:
+            return static_cast<uint8_t>(*p);
+        case 2: {
+            uint16_t v;
+            std::memcpy(&v, p, 2);
+            return v;
+        }
+        case 4: {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
+        default: {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            return v;
+        }
+        }
     }
 
-    int32_t i32() { return static_cast<int32_t>(static_cast<uint32_t>(fixed(4))); }
+    int32_t i32() {
+        need(4);
+        int32_t v;
+        std::memcpy(&v, in_.data() + pos_, 4);
+        pos_ += 4;
+        return v;
+    }
 
     // A count or length that must be >= 0.
     uint32_t count(const char* what) {
@@ -144,6 +218,15 @@ private:
     size_t remaining() const { return in_.size() - pos_; }
 
     std::string_view lengthPrefixedView() {
+        std::string_view s = lengthPrefixedBytes();
+        if (!validUtf8(s)) fail("text is not UTF-8 at byte " + std::to_string(pos_ - s.size()));
+        return s;
+    }
+
+    // A length-prefixed text that is not kept (the class names of member types).
+    void skipLengthPrefixed() { lengthPrefixedBytes(); }
+
+    std::string_view lengthPrefixedBytes() {
         size_t at = pos_;
         uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
@@ -155,12 +238,9 @@ private:
         }
         need(len);
         std::string_view s = in_.substr(pos_, len);
-        if (!validUtf8(s)) fail("text is not UTF-8 at byte " + std::to_string(pos_));
         pos_ += len;
         return s;
     }
-
-    std::string lengthPrefixed() { return std::string(lengthPrefixedView()); }
 
     PrimitiveType primitiveType(bool forArray) {
         size_t at = pos_;
@@ -180,19 +260,28 @@ private:
         Value v;
         v.kind = Value::Kind::Primitive;
         v.type = t;
+        if (t == PrimitiveType::Int32) {  // by far the most common
+            v.bits = static_cast<uint32_t>(i32());
+            return v;
+        }
         if (size_t w = widthOf(t)) {
             v.bits = fixed(w);
-        } else if (t == PrimitiveType::Char) {
+            return v;
+        }
+        std::string_view text;
+        if (t == PrimitiveType::Char) {
             size_t at = pos_;
             auto lead = static_cast<uint8_t>(u8());
             size_t n = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
             need(n - 1);
-            v.text.assign(in_.substr(at, n));
+            text = in_.substr(at, n);
             pos_ = at + n;
-            if (!validUtf8(v.text)) fail("bad char at byte " + std::to_string(at));
+            if (!validUtf8(text)) fail("bad char at byte " + std::to_string(at));
         } else {
-            v.text = lengthPrefixed();  // Decimal, String
+            text = lengthPrefixedView();  // Decimal, String
         }
+        v.ref = static_cast<int32_t>(graph_.texts.size());
+        graph_.texts.push_back(text);
         return v;
     }
 
@@ -216,14 +305,13 @@ private:
 
     void readLibrary() {
         int32_t id = objectId();
-        std::string name = lengthPrefixed();
-        if (!libraries_.emplace(id, static_cast<uint32_t>(graph_.libraries.size())).second)
-            fail("duplicate library id " + std::to_string(id));
-        graph_.libraries.emplace_back(id, std::move(name));
+        std::string_view name = lengthPrefixedView();
+        if (!libraries_.add(id, 0)) fail("duplicate library id " + std::to_string(id));
+        graph_.libraries.emplace_back(id, name);
     }
 
     void checkLibrary(int32_t id) {
-        if (!libraries_.count(id)) fail("unknown library id " + std::to_string(id));
+        if (!libraries_.find(id)) fail("unknown library id " + std::to_string(id));
     }
 
     // One value in a member or array slot. `nulls` gets the number of empty slots a null
@@ -281,9 +369,10 @@ private:
         case RecordType::ClassWithId: {
             o.id = objectId();
             int32_t meta = i32();
-            auto it = metadata_.find(meta);
-            if (it == metadata_.end()) fail("class metadata " + std::to_string(meta) + " not defined before byte " + std::to_string(at));
-            o.classIndex = it->second;
+            const uint32_t* cls = metadata_.find(meta);
+            if (!cls)
+                fail("class metadata " + std::to_string(meta) + " not defined before byte " + std::to_string(at));
+            o.classIndex = *cls;
             members(o);
             break;
         }
@@ -296,7 +385,7 @@ private:
         case RecordType::BinaryObjectString:
             o.kind = Object::Kind::String;
             o.id = objectId();
-            o.text = lengthPrefixed();
+            o.text = lengthPrefixedView();
             break;
         case RecordType::ArraySinglePrimitive: {
             o.id = objectId();
@@ -315,40 +404,42 @@ private:
         default:
             fail(unexpected(type, at));
         }
-        int32_t id = o.id;
-        graph_.objects.push_back(std::move(o));
-        return id;
+        graph_.objects.push_back(o);
+        return o.id;
     }
 
     void classRecord(RecordType type, Object& o) {
         o.id = objectId();
         ClassInfo info;
-        info.name = lengthPrefixed();
+        info.name = lengthPrefixedView();
         uint32_t n = count("member count");
         if (n > remaining()) fail("member count " + std::to_string(n) + " too large for the file");
-        info.memberNames.reserve(n);
-        for (uint32_t i = 0; i < n; ++i) info.memberNames.push_back(lengthPrefixed());
+        info.firstMember = static_cast<uint32_t>(graph_.memberNames.size());
+        info.memberCount = n;
+        for (uint32_t i = 0; i < n; ++i) graph_.memberNames.push_back(lengthPrefixedView());
         info.typed = type == RecordType::SystemClassWithMembersAndTypes ||
                      type == RecordType::ClassWithMembersAndTypes;
+        graph_.memberTypes.resize(graph_.memberNames.size(), MemberType{BinaryType::Object, PrimitiveType::None});
         if (info.typed) {
             need(n);
-            info.memberTypes.resize(n);
-            info.memberPrimitives.assign(n, PrimitiveType::None);
             for (uint32_t i = 0; i < n; ++i) {
                 uint8_t b = u8();
                 if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray))
                     fail("bad member type " + std::to_string(b) + " at byte " + std::to_string(pos_ - 1));
-                info.memberTypes[i] = static_cast<BinaryType>(b);
+                graph_.memberTypes[info.firstMember + i].type = static_cast<BinaryType>(b);
             }
-            for (uint32_t i = 0; i < n; ++i) typeInfo(info.memberTypes[i], &info.memberPrimitives[i]);
+            for (uint32_t i = 0; i < n; ++i) {
+                MemberType& m = graph_.memberTypes[info.firstMember + i];
+                typeInfo(m.type, &m.primitive);
+            }
         }
         if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes) {
             info.libraryId = i32();
             checkLibrary(info.libraryId);
         }
         o.classIndex = static_cast<uint32_t>(graph_.classes.size());
-        graph_.classes.push_back(std::move(info));
-        if (!metadata_.emplace(o.id, o.classIndex).second) fail("duplicate object id " + std::to_string(o.id));
+        graph_.classes.push_back(info);
+        if (!metadata_.add(o.id, o.classIndex)) fail("duplicate object id " + std::to_string(o.id));
         members(o);
     }
 
@@ -363,10 +454,10 @@ private:
             *prim = primitiveType(true);
             break;
         case BinaryType::SystemClass:
-            lengthPrefixedView();
+            skipLengthPrefixed();
             break;
         case BinaryType::Class:
-            lengthPrefixedView();
+            skipLengthPrefixed();
             checkLibrary(i32());
             break;
         default:
@@ -374,24 +465,38 @@ private:
         }
     }
 
+    // Values are gathered in a scratch list of the current depth, so that the records
+    // nested in them can gather theirs meanwhile; then they move to the graph in one piece.
+    template <class T>
+    std::vector<T>& scratch(std::vector<std::vector<T>>& byDepth) {
+        if (byDepth.size() <= static_cast<size_t>(depth_)) byDepth.resize(static_cast<size_t>(depth_) + 1);
+        auto& s = byDepth[static_cast<size_t>(depth_)];
+        s.clear();
+        return s;
+    }
+
     void members(Object& o) {
-        // Index `classes` afresh for every member: reading a nested record may grow it.
-        const uint32_t ci = o.classIndex;
-        const size_t n = graph_.classes[ci].memberNames.size();
+        const ClassInfo info = graph_.classes[o.classIndex];
+        const size_t n = info.memberCount;
         o.kind = Object::Kind::Class;
-        // A repeated class (ClassWithId) costs no bytes of its own, so reserve only what a
-        // small class needs and let the values read grow the rest.
-        o.values.reserve(std::min<size_t>(n, 16));
+        // The values take their places in the graph at once; nested records add theirs
+        // behind. Every value takes a byte of the file at least, which bounds the total.
+        const size_t base = graph_.values.size();
+        if (base + n > in_.size()) fail("more member values than the file can hold");
+        graph_.values.resize(base + n);
         for (size_t i = 0; i < n; ++i) {
-            const ClassInfo& info = graph_.classes[ci];
-            if (info.typed && info.memberTypes[i] == BinaryType::Primitive) {
-                PrimitiveType t = info.memberPrimitives[i];
-                o.values.push_back(primitive(t));
+            Value v;
+            const MemberType m = graph_.memberTypes[info.firstMember + i];
+            if (info.typed && m.type == BinaryType::Primitive) {
+                v = primitive(m.primitive);
             } else {
                 uint32_t nulls;
-                o.values.push_back(value(Slot::Member, &nulls));
+                v = value(Slot::Member, &nulls);
             }
+            graph_.values[base + i] = v;
         }
+        o.first = static_cast<uint32_t>(base);
+        o.count = static_cast<uint32_t>(n);
     }
 
     void primitiveArray(Object& o, uint32_t length, PrimitiveType t) {
@@ -402,21 +507,21 @@ private:
         if (w) {
             if (static_cast<uint64_t>(length) * w > remaining())
                 fail("array of " + std::to_string(length) + " elements longer than the file");
-            o.text.assign(in_.substr(pos_, length * w));
+            o.text = in_.substr(pos_, length * w);
             pos_ += length * w;
             return;
         }
-        // Char or Decimal elements: at least one byte each.
+        // Char or Decimal elements: at least one byte each, no records nested.
         if (length > remaining()) fail("array of " + std::to_string(length) + " elements longer than the file");
-        for (uint32_t i = 0; i < length; ++i) o.elements.emplace_back(i, primitive(t));
+        o.first = static_cast<uint32_t>(graph_.elements.size());
+        o.count = length;
+        for (uint32_t i = 0; i < length; ++i) graph_.elements.emplace_back(i, primitive(t));
     }
 
     void recordArray(Object& o, uint32_t length) {
         o.kind = Object::Kind::RecordArray;
         o.length = length;
-        // Grow only with what the file really holds: a long null run or a hostile length
-        // must not reserve memory up front.
-        o.elements.reserve(std::min<size_t>(length, 8));
+        scratch(elementScratch_);
         uint32_t slot = 0;
         while (slot < length) {
             size_t at = pos_;
@@ -426,9 +531,13 @@ private:
                 if (nulls > length - slot) fail("null run past the array's end at byte " + std::to_string(at));
                 slot += nulls;
             } else {
-                o.elements.emplace_back(slot++, std::move(v));
+                elementScratch_[static_cast<size_t>(depth_)].emplace_back(slot++, v);
             }
         }
+        auto& done = elementScratch_[static_cast<size_t>(depth_)];
+        o.first = static_cast<uint32_t>(graph_.elements.size());
+        o.count = static_cast<uint32_t>(done.size());
+        graph_.elements.insert(graph_.elements.end(), done.begin(), done.end());
     }
 
     void binaryArray(Object& o) {
@@ -467,30 +576,40 @@ private:
             if (v.kind == Value::Kind::Reference && !graph_.find(v.ref))
                 fail("reference to missing object " + std::to_string(v.ref));
         };
-        for (const Object& o : graph_.objects) {
-            for (const Value& v : o.values) check(v);
-            for (const auto& e : o.elements) check(e.second);
-        }
+        for (const Value& v : graph_.values) check(v);
+        for (const auto& e : graph_.elements) check(e.second);
         if (!graph_.root()) fail("root object " + std::to_string(graph_.rootId) + " is missing");
     }
 
     std::string_view in_;
     size_t pos_ = 0;
     int depth_ = 0;
-    NrbfGraph graph_;
-    std::unordered_map<int32_t, uint32_t> metadata_;   // class object id -> class
-    std::unordered_map<int32_t, uint32_t> libraries_;  // library id -> position
+    NrbfGraph& graph_;
+    IdMap metadata_;   // class object id -> class
+    IdMap libraries_;  // library ids
+    std::vector<std::vector<std::pair<uint32_t, Value>>>& elementScratch_;
 };
 
 }  // namespace
 
-std::optional<NrbfGraph> NrbfReader::read(std::string_view bytes, std::string* error) {
+bool NrbfReader::read(std::string_view bytes, NrbfGraph& graph, std::string* error) {
+    thread_local Scratch scratch;
+    graph.clear();
     try {
-        return Parser(bytes).run();
+        Parser(bytes, graph, scratch).run();
+        return true;
     } catch (const Failure& f) {
         if (error) *error = f.reason;
-        return std::nullopt;
+        // Let a hostile file's worth of scratch go rather than keep it for the process.
+        if (scratch.elements.size() > 4) scratch = Scratch{};
+        return false;
     }
+}
+
+std::optional<NrbfGraph> NrbfReader::read(std::string_view bytes, std::string* error) {
+    NrbfGraph graph;
+    if (!read(bytes, graph, error)) return std::nullopt;
+    return graph;
 }
 
 }  // namespace nrbf

@@ -15,8 +15,10 @@ class NrbfReader {
 public:
     static constexpr int kMaxDepth = 32;
 
-    // The graph, or nothing with the reason in `error`.
+    // The graph, or nothing with the reason in `error`. The graph's texts point into `bytes`.
     static std::optional<NrbfGraph> read(std::string_view bytes, std::string* error);
+    // The same into `graph`, reusing its storage; false with the reason in `error`.
+    static bool read(std::string_view bytes, NrbfGraph& graph, std::string* error);
 };
 
 }  // namespace nrbf

@@ -1,11 +1,14 @@
 #include "save/nrbf/NrbfWriter.h"
 
+#include <bit>
+#include <cstring>
+
 namespace nrbf {
 
 void NrbfWriter::int32(int32_t v) {
-    auto u = static_cast<uint32_t>(v);
-    char b[4] = {static_cast<char>(u & 0xff), static_cast<char>((u >> 8) & 0xff),
-                 static_cast<char>((u >> 16) & 0xff), static_cast<char>((u >> 24) & 0xff)};
+    static_assert(std::endian::native == std::endian::little);
+    char b[4];
+    std::memcpy(b, &v, 4);
     out_.append(b, 4);
 }
 
@@ -99,7 +102,9 @@ void NrbfWriter::arraySingleInt32(int32_t id, std::span<const int32_t> values, i
     int32(id);
     int32(length);
     byte(static_cast<uint8_t>(PrimitiveType::Int32));
-    for (int32_t v : values) int32(v);
+    // Little-endian on disk and in memory: the values go in one copy.
+    static_assert(std::endian::native == std::endian::little);
+    out_.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(int32_t));
     // Capacity past the content is written as zeros.
     out_.append(static_cast<size_t>(length - static_cast<int32_t>(values.size())) * 4, '\0');
 }

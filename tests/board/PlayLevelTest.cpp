@@ -290,3 +290,45 @@ TEST_F(PlayLevel, BigTilesLayFourColumnsOf240) {
     spell(5);
     EXPECT_EQ(progress(), "solved 1 of 10");
 }
+
+// A tapped photo with bought slices (or a big hint) names the word to credit; it takes the
+// credit only when the field spells that word.
+using Crediting = BoardFixture;
+
+TEST_F(Crediting, AnotherWordSpeltAfterAPhotoWithBoughtSlicesIsCreditedToItself) {
+    writeLevel(12, kTenWords);
+    SaveValue s;
+    s.indexTakeHintSmall[0] = {0};
+    s.iTHS[0] = {0};
+    s.ValueSave();
+    openBoard(12);
+    viewPhoto(0);
+    ASSERT_TRUE(image().usedHint);
+    ASSERT_EQ(image().returnIndexButton, 0);
+
+    spell(1);
+    EXPECT_EQ(saved().indexSolvedWords[0], (std::vector<int32_t>{1}));
+    EXPECT_EQ(text().Lname[0], "HOUSE");
+    EXPECT_EQ(text().Lname[1], MAINCreatorTiles::kSolvedMarker);
+    for (auto* t : letterTiles(0)) EXPECT_TRUE(t->view().get<eng::Button>()->enabled);
+    for (auto* t : letterTiles(1)) EXPECT_FALSE(t->view().get<eng::Button>()->enabled);
+    EXPECT_FALSE(image().usedHint);
+    spell(0);
+    EXPECT_EQ(saved().indexSolvedWords[0], (std::vector<int32_t>{1, 0}));
+}
+
+TEST_F(Crediting, AWordListedTwiceGoesToTheEntryThePhotoRevealed) {
+    writeLevel(12, "CAT,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE");
+    SaveValue s;
+    s.indexTakeHintSmall[0] = {2};
+    s.iTHS[0] = {0};
+    s.ValueSave();
+    openBoard(12);
+    viewPhoto(2);
+    spell(0);
+    EXPECT_EQ(saved().indexSolvedWords[0], (std::vector<int32_t>{2}));
+    EXPECT_EQ(text().Lname[0], "CAT");
+    for (auto* t : letterTiles(0)) EXPECT_TRUE(t->view().get<eng::Button>()->enabled);
+    for (auto* t : letterTiles(2)) EXPECT_FALSE(t->view().get<eng::Button>()->enabled);
+    EXPECT_FALSE(photo(2)->view().get<eng::Button>()->enabled);
+}

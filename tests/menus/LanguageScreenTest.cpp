@@ -26,7 +26,10 @@ const std::vector<std::string> kCaptions = {"English", "Français", "Русск�
 
 TEST_F(LanguageScreenTest, FirstStartCreatesTheSaveAndWaitsForAChoice) {
     ASSERT_FALSE(saveExists());
+    eng::LogCapture log;
     open(ScreenIndex::Language);
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.level, eng::LogLevel::Error) << "a first start is no failure: " << line.text;
 
     ASSERT_TRUE(saveExists());
     EXPECT_EQ(saved(), SaveValue{}) << "the new file holds a record of defaults";

@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/screen/Runtime.h"
 #include "menus/PlayScene.h"
+#include "platform/headless/Headless.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "save/SaveValue.h"
 #include "screens/ScreenIndex.h"
@@ -43,17 +44,27 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    // Draws `screen` with `save` in the file, after the screen has settled, to `file`.
-    void shoot(int screen, const SaveValue& save, const std::string& file) {
+    // Draws `screen` with `save` in the file, after the screen has settled, to `file`;
+    // `tap` names a view to tap first (a window to open).
+    void shoot(int screen, const SaveValue& save, const std::string& file, const std::string& tap = "",
+               int framesAfterTap = 60) {
         save.ValueSave();
         LangList::translate = save.languageCount < 0 ? 0 : save.languageCount;
         eng::sdl::OffscreenCanvas canvas(eng::sdl::OffscreenCanvas::fontIn(std::string(QUILLMERE_SOURCE_DIR) + "/assets"));
         // Stepped without drawing; only the settled frame is drawn.
-        eng::Runtime runtime({nullptr, nullptr, &canvas.metrics(), nullptr});
+        eng::ScriptedInput input;
+        eng::Runtime runtime({nullptr, &input, &canvas.metrics(), nullptr});
         registerScreens(runtime);
         runtime.openScreen(screen);
         for (int i = 0; i < 60; ++i) runtime.step(1.0f / 60);
         ASSERT_EQ(runtime.currentScreen(), screen);
+        if (!tap.empty()) {
+            eng::View* v = runtime.findView(tap);
+            ASSERT_NE(v, nullptr) << tap;
+            input.queue.push_back({eng::InputEvent::Kind::Tap, v->screenRect().centre(), 0});
+            for (int i = 0; i < framesAfterTap; ++i) runtime.step(1.0f / 60);
+            ASSERT_EQ(runtime.currentScreen(), screen);
+        }
         canvas.draw(runtime);
         std::string error;
         ASSERT_TRUE(canvas.savePng(kShots + file, &error)) << error;
@@ -101,4 +112,13 @@ TEST_F(MenuScreenshots, LevelScreenAtZeroAndSevenCompletedInThreeLanguages) {
         shoot(ScreenIndex::LevelSelection, player(lang, 0), std::string("levels-0-") + kCodes[lang] + ".png");
         shoot(ScreenIndex::LevelSelection, player(lang, 7, 3), std::string("levels-7-") + kCodes[lang] + ".png");
     }
+}
+
+TEST_F(MenuScreenshots, ResetWindowAndPleaseWait) {
+    for (int lang : {0, 5}) {
+        SCOPED_TRACE(kCodes[lang]);
+        shoot(ScreenIndex::LevelSelection, player(lang, 7), std::string("reset-") + kCodes[lang] + ".png",
+              "ResetButton");
+    }
+    shoot(ScreenIndex::LevelSelection, player(2, 0), "pleasewait-ru.png", "LContent/LevelButton", 1);
 }

@@ -72,24 +72,23 @@ TEST(NrbfReader, NestingUpToTheBoundIsRead) {
 
 TEST(NrbfReader, ALongNullRunCostsNoMemory) {
     // 2^31-1 empty slots in a dozen bytes: the slots are counted, not stored.
-    std::string error;
-    auto g = nrbf::NrbfReader::read(stream(Bytes{}.u8(17).i32(1).i32(0x7fffffff).u8(14).i32(0x7fffffff)), &error);
+    std::string error, bytes = stream(Bytes{}.u8(17).i32(1).i32(0x7fffffff).u8(14).i32(0x7fffffff));
+    auto g = nrbf::NrbfReader::read(bytes, &error);
     ASSERT_TRUE(g) << error;
     EXPECT_EQ(g->root()->length, 0x7fffffffu);
-    EXPECT_TRUE(g->root()->elements.empty());
+    EXPECT_EQ(g->root()->count, 0u);
 }
 
 TEST(NrbfReader, ReadsCyclesAndForwardReferencesWithoutFollowingThem) {
     // Array 1 holds itself and string 2, which comes later; a library between records.
-    std::string error;
-    auto g = nrbf::NrbfReader::read(
-        stream(Bytes{}.u8(16).i32(1).i32(3).ref(1).ref(2).u8(12).i32(9).lps("L").u8(6).i32(3).lps("ok").u8(6).i32(2).lps("ё")),
-        &error);
+    std::string error, bytes = stream(
+        Bytes{}.u8(16).i32(1).i32(3).ref(1).ref(2).u8(12).i32(9).lps("L").u8(6).i32(3).lps("ok").u8(6).i32(2).lps("ё"));
+    auto g = nrbf::NrbfReader::read(bytes, &error);
     ASSERT_TRUE(g) << error;
-    const nrbf::Object* root = g->root();
-    EXPECT_EQ(root->elementAt(0)->ref, 1);
-    EXPECT_EQ(g->find(root->elementAt(1)->ref)->text, "ё");
-    EXPECT_EQ(g->find(root->elementAt(2)->ref)->text, "ok");
+    const nrbf::Object& root = *g->root();
+    EXPECT_EQ(g->elementAt(root, 0)->ref, 1);
+    EXPECT_EQ(g->find(g->elementAt(root, 1)->ref)->text, "ё");
+    EXPECT_EQ(g->find(g->elementAt(root, 2)->ref)->text, "ok");
 }
 
 TEST(NrbfReader, ReadsUntypedMembersAndEveryPrimitiveWidth) {
@@ -103,17 +102,18 @@ TEST(NrbfReader, ReadsUntypedMembersAndEveryPrimitiveWidth) {
     b.u8(8).u8(9).i32(-2).i32(-1);        // Int64 -2
     b.u8(6).i32(2).lps("inline");         // a string written where the value stands
     b.u8(10);
-    std::string error;
-    auto g = nrbf::NrbfReader::read(stream(b), &error);
+    std::string error, bytes = stream(b);
+    auto g = nrbf::NrbfReader::read(bytes, &error);
     ASSERT_TRUE(g) << error;
-    const auto& v = g->root()->values;
-    ASSERT_EQ(v.size(), 6u);
-    EXPECT_EQ(v[0].bits, 1u);
-    EXPECT_EQ(v[1].text, "ж");
-    EXPECT_EQ(v[2].text, "1.5");
-    EXPECT_EQ(static_cast<int64_t>(v[3].bits), -2);
-    EXPECT_EQ(g->find(v[4].ref)->text, "inline");
-    EXPECT_EQ(v[5].kind, nrbf::Value::Kind::Null);
+    const nrbf::Object& root = *g->root();
+    ASSERT_EQ(root.count, 6u);
+    auto v = [&](size_t i) { return g->member(root, i); };
+    EXPECT_EQ(v(0).bits, 1u);
+    EXPECT_EQ(g->texts[static_cast<size_t>(v(1).ref)], "ж");
+    EXPECT_EQ(g->texts[static_cast<size_t>(v(2).ref)], "1.5");
+    EXPECT_EQ(static_cast<int64_t>(v(3).bits), -2);
+    EXPECT_EQ(g->find(v(4).ref)->text, "inline");
+    EXPECT_EQ(v(5).kind, nrbf::Value::Kind::Null);
 }
 
 }  // namespace

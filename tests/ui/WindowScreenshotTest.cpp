@@ -140,6 +140,29 @@ TEST_P(WindowScreenshot, EveryTextFitsItsBox) {
     }
 }
 
+// The screenshot shows one praise drawn at random; every other one must fit as well.
+TEST_P(WindowScreenshot, EveryPraiseFitsThePraiseBox) {
+    const int lang = GetParam();
+    LangList::translate = lang;
+    eng::sdl::OffscreenCanvas canvas(
+        eng::sdl::OffscreenCanvas::fontIn(std::string(QUILLMERE_SOURCE_DIR) + "/assets"));
+    eng::Runtime runtime({nullptr, nullptr, &canvas.metrics(), nullptr});
+    runtime.registerScreen(0, [](eng::View& root) { buildVictoryWindow(root, [] {}); });
+    runtime.openScreen(0);
+    WindowsPrefab::ShowWindow(runtime.findView("winVictory"), "");
+    runtime.step(1 / 60.f);
+
+    eng::View& box = *runtime.findView("Praise");
+    auto& label = *box.get<eng::Label>();
+    for (const auto& praise : T::m_bravoText[lang]) {
+        label.text = praise;
+        const eng::TextFit& fit = eng::TextFitter::fit(label, box.rect.w, box.rect.h, canvas.metrics());
+        EXPECT_TRUE(eng::TextFitter::fits(fit.lines, fit.fontSize, box.rect.w, box.rect.h, canvas.metrics()))
+            << praise;
+        EXPECT_EQ(fit.lines.size(), 1u) << praise << " breaks";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllLanguages, WindowScreenshot, ::testing::Range(0, T::kLanguages),
                          [](const auto& info) { return T::fileName[info.param]; });
 

@@ -133,6 +133,7 @@ TEST(SdlRenderer, RectanglesCornersOutlinesTransformsAndClips) {
     DrawItem grown = rect({700, 700, 100, 100}, {0, 0, 0, 1}, 20);
     grown.transform = around({750, 750}, Affine::scale(2));
     frame.items.push_back(grown);
+    frame.items.push_back(rect({100, 1000, 200, 200}, {1, 1, 1, 0.5f}, 30));
     canvas.draw(frame);
     ASSERT_TRUE(canvas.savePng(kShots + "renderer-shapes.png"));
 
@@ -158,6 +159,10 @@ TEST(SdlRenderer, RectanglesCornersOutlinesTransformsAndClips) {
         {"clipped rectangle, outside the clip", 400, 750, kGreyPx},
         {"scaled-up square reaches twice as far", 660, 750, {0, 0, 0, 255}},
         {"scaled-up square's corner is cut with the scaled radius", 653, 653, kGreyPx},
+        {"half-transparent rounded rectangle inside", 200, 1100, {192, 192, 192, 255}},
+        {"half-transparent rounded rectangle's straight edge", 100, 1100, {192, 192, 192, 255}},
+        {"half-transparent rounded rectangle's corner, near the curve", 110, 1010, {192, 192, 192, 255}},
+        {"half-transparent rounded rectangle's cut corner", 101, 1001, kGreyPx},
     });
 }
 

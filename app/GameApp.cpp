@@ -1,0 +1,156 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "app/AppLog.h"
+#include "data/GameSettings.h"
+#include "engine/files/Files.h"
+#include "engine/links/Links.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/screen/Runtime.h"
+#include "platform/sdl/Font.h"
+#include "platform/sdl/FontFile.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSoundOutput.h"
+#include "platform/sdl/SdlTextMetrics.h"
+#include "platform/sdl/SdlWindow.h"
+#include "screens/Screens.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+void requestStop(int) { stopRequested = 1; }
+
+}  // namespace
+
+GameApp::GameApp(AppOptions options, std::string assetsFolder)
+    : options_(std::move(options)), assets_(std::move(assetsFolder)), font_(assets_ + "/" + eng::sdl::kFontFile) {}
+
+int GameApp::run() {
+    std::string data = options_.dataDir ? *options_.dataDir : eng::Files::defaultDataPath();
+    if (!eng::Files::ensureFolder(data)) {
+        std::cerr << "quillmere: cannot create the data folder " << data << '\n';
+        return 1;
+    }
+    eng::Files::setPersistentDataPath(data);
+    AppLog log(eng::Files::persistentDataPath());
+    try {
+        return options_.headless ? runHeadlessApp() : runWindowed();
+    } catch (const std::exception& e) {
+        eng::Log::error(e.what());
+        return 1;
+    }
+}
+
+bool GameApp::prepare() {
+    eng::Resources::setRoot(assets_);
+    GameSettings::get().adsEnabled = !options_.noAds;
+    uint64_t seed = options_.seed ? *options_.seed : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    eng::Random::seed(seed);
+    eng::Log::debug("quillmere " QUILLMERE_VERSION " starts: seed " + std::to_string(seed) + ", screen " +
+                    std::to_string(options_.firstScreen) + (options_.headless ? ", headless" : ""));
+    return true;
+}
+
+// Registers the screens and runs frames; the caller owns the front end the runtime uses.
+int GameApp::play(eng::Runtime& runtime) {
+    registerScreens(runtime);
+    if (!runtime.hasScreen(options_.firstScreen)) {
+        eng::Log::error("there is no screen " + std::to_string(options_.firstScreen));
+        return 1;
+    }
+    runtime.openScreen(options_.firstScreen);
+    return 0;
+}
+
+bool GameApp::finish(eng::Runtime& runtime) {
+    bool ok = true;
+    if (options_.screenshot) {
+        eng::sdl::OffscreenCanvas canvas(font_);
+        canvas.draw(runtime);
+        std::string error;
+        if (!canvas.savePng(*options_.screenshot, &error)) {
+            eng::Log::error(error);
+            ok = false;
+        }
+    }
+    if (options_.dumpTree) std::cout << runtime.dumpTree() << std::flush;
+    return ok;
+}
+
+int GameApp::runHeadlessApp() {
+    prepare();
+    // The real font's widths even without a window, so the layout is the window's.
+    eng::sdl::SdlLibrary sdl;
+    eng::sdl::Font font(font_);
+    eng::sdl::SdlTextMetrics metrics(font);
+    eng::RecordingLinkOpener links;  // headless runs open no browser
+    eng::Links::setOpener(&links);
+    int status = 0;
+    {
+        eng::Runtime runtime(eng::Backends{nullptr, nullptr, &metrics, nullptr});
+        status = play(runtime);
+        if (status == 0) {
+            std::signal(SIGINT, requestStop);
+            std::signal(SIGTERM, requestStop);
+            for (long n = 0; !runtime.quitRequested() && !stopRequested && (options_.frames == 0 || n < options_.frames); ++n)
+                runtime.step(kHeadlessFrameTime);
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
+            if (!finish(runtime)) status = 1;
+        }
+    }
+    for (auto& url : links.opened) eng::Log::debug("a link was not opened (headless): " + url);
+    eng::Links::setOpener(nullptr);
+    return status;
+}
+
+int GameApp::runWindowed() {
+    prepare();
+    eng::sdl::SdlLibrary sdl({.video = true, .events = true});
+    std::optional<eng::sdl::SdlLibrary> audio;
+    try {
+        audio.emplace(eng::sdl::SdlLibrary::Parts{.audio = true});
+    } catch (const std::exception& e) {
+        eng::Log::error(std::string(e.what()) + "; the game runs without sound");
+    }
+    eng::sdl::Font font(font_);
+    eng::sdl::SdlTextMetrics metrics(font);
+    eng::sdl::SdlWindow window;
+    eng::sdl::SdlRenderer renderer(window.renderer(), font, true);
+    eng::sdl::SdlInput input(window);
+    std::optional<eng::sdl::SdlSoundOutput> sound;
+    if (audio) sound.emplace();
+
+    eng::Runtime runtime(eng::Backends{&renderer, &input, &metrics, sound ? &*sound : nullptr});
+    if (int status = play(runtime); status != 0) return status;
+
+    using Clock = std::chrono::steady_clock;
+    // Without vsync the loop keeps the display's pace itself.
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / window.refreshRate()));
+    auto last = Clock::now();
+    auto next = last + period;
+    float dt = 1.0f / 60.0f;
+    for (long n = 0; !runtime.quitRequested() && (options_.frames == 0 || n < options_.frames); ++n) {
+        runtime.step(dt);
+        if (!window.vsync()) {
+            std::this_thread::sleep_until(next);
+            next = std::max(next + period, Clock::now());
+        }
+        auto now = Clock::now();
+        dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
+        last = now;
+    }
+    return finish(runtime) ? 0 : 1;
+}
