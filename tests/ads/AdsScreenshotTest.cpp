@@ -35,8 +35,9 @@ protected:
             auto& board = root.addChild("Board", {0, 0, 1080, 1920});
             Style::addLabel(board, "Title", {0, 120, 1080, 120}, "LEVEL 3", Style::title);
             Style::addCard(board, "Grid", {60, 420, 960, 900});
-            auto& reward = addRewardButton(board, {690, 1620, 340, 130});
-            reward.setActive(true);
+            // The board's slot, and a wider one.
+            addRewardButton(board, {870, 1612, 166, 138}).setActive(true);
+            addRewardButton(board, {440, 1612, 340, 130}).setActive(true);
         });
         runtime->openScreen(2);
         sdk.setPresenter(&look);
