@@ -53,14 +53,13 @@ int GameApp::run() {
     }
 }
 
-bool GameApp::prepare() {
+void GameApp::prepare() {
     eng::Resources::setRoot(assets_);
     GameSettings::get().adsEnabled = !options_.noAds;
     uint64_t seed = options_.seed ? *options_.seed : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     eng::Random::seed(seed);
     eng::Log::debug("quillmere " QUILLMERE_VERSION " starts: seed " + std::to_string(seed) + ", screen " +
                     std::to_string(options_.firstScreen) + (options_.headless ? ", headless" : ""));
-    return true;
 }
 
 // Registers the screens and runs frames; the caller owns the front end the runtime uses.

@@ -19,7 +19,7 @@ public:
     static constexpr float kMaxFrameTime = 0.1f;  // a stall is not a jump in game time
 
 private:
-    bool prepare();
+    void prepare();
     int play(eng::Runtime& runtime);
     bool finish(eng::Runtime& runtime);
     int runWindowed();

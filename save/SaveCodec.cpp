@@ -8,24 +8,14 @@
 
 #include "save/nrbf/NrbfReader.h"
 #include "save/nrbf/NrbfWriter.h"
+#include "save/CanonicalSaveReader.h"
+#include "save/SaveLayout.h"
 
-using nrbf::BinaryType;
-using nrbf::MemberSpec;
 using nrbf::PrimitiveType;
 
 namespace {
 
-const std::string kIntListArray = std::string(SaveCodec::kIntListClass) + "[]";
-const std::string kStringListArray = std::string(SaveCodec::kStringListClass) + "[]";
-
-constexpr int32_t kRootId = 1;
-constexpr int32_t kLibraryId = 2;
-constexpr int kListArrays = 5;  // indexTakeHintSmall, indexSolvedWords, indexTakeHint, iTHS, falseName
-
-// Capacity of a list holding n elements: none until the first, then doubling from 4.
-int32_t capacityFor(size_t n) {
-    return n == 0 ? 0 : static_cast<int32_t>(std::max<size_t>(4, std::bit_ceil(n)));
-}
+constexpr int kListArrays = SaveLayout::kListArrays;
 
 // Ids of the strings written so far, by text: a repeated decoy is written once and then
 // referenced. Open addressing in one allocation; the table is small and short-lived.
@@ -59,46 +49,24 @@ private:
 std::string SaveCodec::encode(const SavesValuesData& d) {
     const std::array<const SaveValue::IntLists*, 4> intArrays = {&d.indexTakeHintSmall, &d.indexSolvedWords,
                                                                  &d.indexTakeHint, &d.iTHS};
-    size_t strings = 0, ints = 0;
+    size_t strings = 0, bytes = 0;
     for (const auto* a : intArrays)
-        for (const auto& l : *a) ints += l.size();
+        for (const auto& l : *a) bytes += static_cast<size_t>(SaveLayout::capacityFor(l.size())) * 4 + 10;
     for (const auto& l : d.falseName) {
         strings += l.size();
-        for (const auto& s : l) ints += s.size() / 4 + 2;
+        for (const auto& s : l) bytes += s.size() + 10;
     }
-    nrbf::NrbfWriter w(2700 + ints * 8 + strings * 8);
+    nrbf::NrbfWriter w(SaveLayout::head().size() + SaveLayout::listArrays().size() + 700 + bytes);
 
-    w.header(kRootId, -1);
-    w.library(kLibraryId, kLibraryName);
-    static const std::array<MemberSpec, 11> rootMembers = {{
-        {"progress_ended_levels", BinaryType::PrimitiveArray, PrimitiveType::Int32},
-        {"indexTakeHintSmall", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
-        {"indexSolvedWords", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
-        {"indexTakeHint", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
-        {"iTHS", BinaryType::SystemClass, PrimitiveType::None, kIntListArray},
-        {"falseName", BinaryType::SystemClass, PrimitiveType::None, kStringListArray},
-        {"languageCount", BinaryType::Primitive, PrimitiveType::Int32},
-        {"sizeTiles", BinaryType::Primitive, PrimitiveType::Int32},
-        {"sound", BinaryType::Primitive, PrimitiveType::Boolean},
-        {"rate", BinaryType::Primitive, PrimitiveType::Boolean},
-        {"coins", BinaryType::Primitive, PrimitiveType::Int32},
-    }};
-    w.classWithMembersAndTypes(kRootId, kRootClass, rootMembers, kLibraryId);
-    // Ids go to objects in the order they are first met and objects are written first in,
-    // first out: the six arrays (3..8), their 35 lists (9..43), then the lists' items.
-    for (int32_t id = 3; id <= 8; ++id) w.memberReference(id);
+    w.raw(SaveLayout::head());
     w.int32(d.languageCount);
     w.int32(d.sizeTiles);
     w.boolean(d.sound);
     w.boolean(d.rate);
     w.int32(d.coins);
-
     w.arraySingleInt32(3, d.progress_ended_levels, SaveValue::kLanguages);
-    int32_t nextId = 9;
-    for (int a = 0; a < kListArrays; ++a) {
-        w.binaryArrayOfClass(4 + a, SaveValue::kLanguages, a < 4 ? kIntListClass : kStringListClass);
-        for (int slot = 0; slot < SaveValue::kLanguages; ++slot) w.memberReference(nextId++);
-    }
+    w.raw(SaveLayout::listArrays());
+    int32_t nextId = SaveLayout::kFirstItems;
 
     // The lists, in slot order; every list that never held an element shares one empty
     // items array of its kind.
@@ -110,25 +78,14 @@ std::string SaveCodec::encode(const SavesValuesData& d) {
     std::vector<Items> items;
     items.reserve(SaveValue::kLanguages * kListArrays);
     int32_t emptyInts = 0, emptyStrings = 0;
-    static const std::array<MemberSpec, 3> intListMembers = {{
-        {"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32},
-        {"_size", BinaryType::Primitive, PrimitiveType::Int32},
-        {"_version", BinaryType::Primitive, PrimitiveType::Int32},
-    }};
-    static const std::array<MemberSpec, 3> stringListMembers = {{
-        {"_items", BinaryType::StringArray},
-        {"_size", BinaryType::Primitive, PrimitiveType::Int32},
-        {"_version", BinaryType::Primitive, PrimitiveType::Int32},
-    }};
-    int32_t listId = 9, intListMeta = 0, stringListMeta = 0;
+    int32_t listId = SaveLayout::kFirstList, intListMeta = 0, stringListMeta = 0;
     for (int a = 0; a < kListArrays; ++a) {
         bool isString = a == 4;
         for (int slot = 0; slot < SaveValue::kLanguages; ++slot, ++listId) {
             int32_t& meta = isString ? stringListMeta : intListMeta;
             if (meta == 0) {
                 meta = listId;
-                w.systemClassWithMembersAndTypes(listId, isString ? kStringListClass : kIntListClass,
-                                                 isString ? stringListMembers : intListMembers);
+                w.raw(isString ? SaveLayout::stringListClass() : SaveLayout::intListClass());
             } else {
                 w.classWithId(listId, meta);
             }
@@ -156,11 +113,11 @@ std::string SaveCodec::encode(const SavesValuesData& d) {
     StringIds seen(strings);
     for (const Items& it : items) {
         if (it.ints) {
-            w.arraySingleInt32(it.id, *it.ints, capacityFor(it.ints->size()));
+            w.arraySingleInt32(it.id, *it.ints, SaveLayout::capacityFor(it.ints->size()));
             continue;
         }
         const auto& list = *it.strings;
-        int32_t capacity = capacityFor(list.size());
+        int32_t capacity = SaveLayout::capacityFor(list.size());
         w.arraySingleStringHeader(it.id, capacity);
         for (const std::string& s : list) {
             if (int32_t known = seen.findOrAdd(s, nextId)) {
@@ -331,6 +288,18 @@ private:
 }  // namespace
 
 SaveCodec::Decoded SaveCodec::decode(std::string_view bytes) {
+    if (bytes.size() <= kMaxFileSize) {
+        if (auto record = CanonicalSaveReader::read(bytes)) {
+            Decoded out;
+            out.status = Decoded::Status::Record;
+            out.record = std::move(record);
+            return out;
+        }
+    }
+    return decodeGeneric(bytes);
+}
+
+SaveCodec::Decoded SaveCodec::decodeGeneric(std::string_view bytes) {
     Decoded out;
     if (bytes.size() > kMaxFileSize) {
         out.reason = "larger than " + std::to_string(kMaxFileSize) + " bytes";

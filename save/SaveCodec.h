@@ -29,5 +29,8 @@ public:
         std::optional<SavesValuesData> record;
         std::string reason;  // why the file is damaged
     };
+    // The game's own files take a fast straight pass; any other layout the generic record
+    // reader, which is also the reference for what a file means.
     static Decoded decode(std::string_view bytes);
+    static Decoded decodeGeneric(std::string_view bytes);
 };

@@ -17,6 +17,7 @@
 #include "screens/BoardParts.h"
 #include "screens/BoardTiles.h"
 #include "screens/ScreenIndex.h"
+#include "screens/ScrollIndicator.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
 #include "screens/Style.h"
@@ -108,6 +109,15 @@ eng::View& buildGrid(eng::View& board) {
     auto& layout = grid.add<eng::GridLayout>();
     layout.spacing = {10, 10};
     layout.paddingTop = 10;
+
+    // The track stays active so its indicator keeps running while the thumb is hidden.
+    auto& track = board.addChild("ScrollTrack", {0, 0, W, eng::kDesignHeight});
+    auto& thumb = track.addChild("ScrollThumb", {kGrid.x + kGrid.w + 3, kGrid.y, 9, 100});
+    thumb.add<eng::Image>(eng::Color{Style::inkSoft.r, Style::inkSoft.g, Style::inkSoft.b, 0.45f}, 4.5f)
+        .raycastTarget = false;
+    auto& indicator = track.add<ScrollIndicator>();
+    indicator.area = &grid;
+    indicator.thumb = &thumb;
     return grid;
 }
 
@@ -116,19 +126,20 @@ eng::View& buildBottomBar(eng::View& board, GetHints& hints) {
     auto& bar = board.addChild("BottomBar", {0, kBarTop, W, 176});
     Style::addCard(bar, "Back", {20, 0, W - 40, 170}, Style::white, 52);
 
-    auto& button = bar.addChild("HintButton", {44, 16, 330, 138});
-    button.addChild("Shadow", {0, 9, 330, 138}).add<eng::Image>(Style::shadow, 44).raycastTarget = false;
-    hints.butHint = &button.addChild("Face", {0, 0, 330, 138}).add<eng::Image>(Style::primary, 44);
-    auto& bulb = button.addChild("Bulb", {22, 29, 80, 80});
-    bulb.add<eng::Image>(eng::Color{1, 1, 1, 0.95f}, 40).raycastTarget = false;
-    bulb.addChild("Glow", {22, 22, 36, 36}).add<eng::Image>(Style::coin, 18).raycastTarget = false;
-    auto& caption = addText(button, "Text", {112, 0, 200, 138}, Style::text + 2, Style::white);
+    constexpr float bw = 400, bh = 138;
+    auto& button = bar.addChild("HintButton", {44, 16, bw, bh});
+    button.addChild("Shadow", {0, 9, bw, bh}).add<eng::Image>(Style::shadow, 44).raycastTarget = false;
+    hints.butHint = &button.addChild("Face", {0, 0, bw, bh}).add<eng::Image>(Style::primary, 44);
+    auto& bulb = button.addChild("Bulb", {20, 34, 70, 70});
+    bulb.add<eng::Image>(eng::Color{1, 1, 1, 0.95f}, 35).raycastTarget = false;
+    bulb.addChild("Glow", {19, 19, 32, 32}).add<eng::Image>(Style::coin, 16).raycastTarget = false;
+    auto& caption = addText(button, "Text", {100, 0, bw - 116, bh}, Style::text + 2, Style::white);
     caption.text = TextCase::upper(TranslateVariableText::m_help[static_cast<size_t>(LangList::translate)]);
     button.add<eng::Button>();
 
-    auto& letters = bar.addChild("HintLabel", {396, 16, 452, 138});
+    auto& letters = bar.addChild("HintLabel", {464, 16, 390, 138});
     letters.add<eng::Image>(kHintLabelFace, 44).raycastTarget = false;
-    hints.hintText = &addText(letters, "hintText", {20, 0, 412, 138}, Style::textLarge, Style::ink);
+    hints.hintText = &addText(letters, "hintText", {18, 0, 354, 138}, Style::textLarge, Style::ink);
 
     // The ad manager puts the reward button here.
     bar.addChild("RewardSlot", {870, 16, 166, 138});

@@ -13,7 +13,7 @@ namespace BoardTiles {
 namespace {
 
 // The border's width, so a highlighted border reads at a glance.
-float borderWidth(float size) { return size * 0.065f; }
+float borderWidth(float size) { return size * 0.07f; }
 float cornerRadius(float size) { return size * 0.2f; }
 
 eng::Image& addImage(eng::View& parent, const char* name, eng::Rect rect, eng::Color color,
@@ -42,7 +42,9 @@ eng::Template letterTile(float size) {
     const float b = borderWidth(size);
     const eng::Rect face{b, b, size - 2 * b, size - 2 * b};
     comp.image = &addImage(*root, "image", face, eng::Color::white(), cornerRadius(size) - b);
-    auto& label = root->addChild("Text", face).add<eng::Label>("", size * 0.44f, eng::Color::black());
+    const float pad = size * 0.05f;  // wide pairs such as "OW" or "ЖЩ" keep clear of the border
+    auto& label = root->addChild("Text", {face.x + pad, face.y, face.w - 2 * pad, face.h})
+                      .add<eng::Label>("", size * 0.44f, eng::Color::black());
     label.minFontSize = size * 0.2f;
     comp.tileText = &label;
     return root;

@@ -17,7 +17,7 @@ namespace BoardParts {
 
 namespace {
 
-constexpr float kCardW = 940, kCardH = 1240;
+constexpr float kCardW = 940, kCardH = 1210;
 constexpr float kOfferW = 840, kOfferH = 240;
 constexpr eng::Color kOfferFace{0.97f, 0.95f, 1.0f, 1};
 constexpr eng::Color kPriceFace{1.0f, 0.95f, 0.80f, 1};
@@ -71,7 +71,7 @@ eng::View& buildHintsPanel(eng::View& parent, GetHints& hints, eng::Label& coins
     auto& dimmer = Style::addDimmer(window);
     dimmer.add<eng::Button>().addHandler(close);
 
-    auto& card = Style::addWindowCard(window, "Card", {(eng::kDesignWidth - kCardW) / 2, 330, kCardW, kCardH},
+    auto& card = Style::addWindowCard(window, "Card", {(eng::kDesignWidth - kCardW) / 2, 345, kCardW, kCardH},
                                       Style::backgroundTop, 170);
     texts.hinttext = card.find("Title")->get<eng::Label>();
 

@@ -10,17 +10,20 @@ namespace BoardParts {
 eng::View& buildPhotoWindow(eng::View& parent, ImageSizeAnim& zoom) {
     auto& window = parent.addChild("BIGImageWindow", {0, 0, eng::kDesignWidth, eng::kDesignHeight});
     window.setActive(false);
-    window.add<eng::Animator>();
     // A tap anywhere on the enlarged view sends the picture home.
     window.add<eng::Button>().addHandler([&zoom] { zoom.ImageEndAnim(); });
     window.addChild("Dimmer", {0, 0, eng::kDesignWidth, eng::kDesignHeight}).add<eng::Image>(Style::dim);
 
     const float plate = 920, pic = 872;
     const float px = (eng::kDesignWidth - plate) / 2, py = 430;
-    window.addChild("PlateShadow", {px, py + 16, plate, plate})
+    // The opening clip plays on the plate alone (the first animator below the window): the
+    // dimmer is there at once, and the picture in flight keeps its own scale.
+    auto& holder = window.addChild("Plate", {px, py, plate, plate});
+    holder.add<eng::Animator>();
+    holder.addChild("PlateShadow", {0, 16, plate, plate})
         .add<eng::Image>(Style::shadow, Style::radiusLarge)
         .raycastTarget = false;
-    window.addChild("podImage", {px, py, plate, plate}).add<eng::Image>(Style::white, Style::radiusLarge);
+    holder.addChild("podImage", {0, 0, plate, plate}).add<eng::Image>(Style::white, Style::radiusLarge);
     auto& picture = window.addChild("Picture", {px + (plate - pic) / 2, py + (plate - pic) / 2, pic, pic})
                         .add<eng::Image>(Style::white, Style::radiusLarge - 12);
     picture.preserveAspect = false;

@@ -52,6 +52,14 @@ void BM_Decode(benchmark::State& state) {
 }
 BENCHMARK(BM_Decode)->Arg(0)->Arg(1);
 
+// The generic record reader alone, as for a file in another layout.
+void BM_DecodeGeneric(benchmark::State& state) {
+    std::string bytes = SaveCodec::encode(SavesValuesData(record(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(SaveCodec::decodeGeneric(bytes));
+    state.SetLabel(state.range(0) ? "full" : "fresh");
+}
+BENCHMARK(BM_DecodeGeneric)->Arg(0)->Arg(1);
+
 // A data folder of its own on the disk the game would use, gone at the end.
 struct Folder {
     Folder() {

@@ -1,16 +1,22 @@
-// Feeds arbitrary bytes to the save file reader. Besides the sanitizers' checks: whatever
+// Feeds arbitrary bytes to the save file reader. Besides the sanitizers' checks: the fast
+// pass over the game's own layout must agree with the generic record reader, and whatever
 // decodes to a record must survive being written and read again unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "save/CanonicalSaveReader.h"
 #include "save/SaveCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto decoded = SaveCodec::decode(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (decoded.status == SaveCodec::Decoded::Status::Damaged && decoded.reason.empty()) std::abort();
-    if (decoded.status != SaveCodec::Decoded::Status::Record) return 0;
-    auto again = SaveCodec::decode(SaveCodec::encode(*decoded.record));
-    if (again.status != SaveCodec::Decoded::Status::Record || !(*again.record == *decoded.record)) std::abort();
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    auto generic = SaveCodec::decodeGeneric(bytes);
+    if (generic.status == SaveCodec::Decoded::Status::Damaged && generic.reason.empty()) std::abort();
+    if (auto fast = CanonicalSaveReader::read(bytes)) {
+        if (generic.status != SaveCodec::Decoded::Status::Record || !(*fast == *generic.record)) std::abort();
+    }
+    if (generic.status != SaveCodec::Decoded::Status::Record) return 0;
+    auto again = SaveCodec::decode(SaveCodec::encode(*generic.record));
+    if (again.status != SaveCodec::Decoded::Status::Record || !(*again.record == *generic.record)) std::abort();
     return 0;
 }

@@ -35,7 +35,10 @@ public:
 
     // Drawing into a memory surface (the offscreen canvas): plain fills are written to it
     // directly, which SDL's software fill is slow at for narrow rows. ARGB8888 only.
-    void setDirectTarget(SDL_Surface* surface) { direct_ = surface; }
+    void setDirectTarget(SDL_Surface* surface) {
+        direct_ = surface;
+        text_.keepSurfaces(surface != nullptr);
+    }
 
     // Pixel sizes of text: exact up to 128 (drawn one to one, sharp and fast), in steps
     // above, so a zoom clip on big text reuses rendered lines instead of rendering each

@@ -28,7 +28,10 @@ const TextCache::Line& TextCache::get(const std::string& text, int pixels, uint3
     e.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.line.width = surface->w;
     e.line.height = surface->h;
-    e.line.surface = surface;
+    if (keepSurfaces_)
+        e.line.surface = surface;
+    else
+        SDL_FreeSurface(surface);
     if (e.line.texture) SDL_SetTextureBlendMode(e.line.texture, SDL_BLENDMODE_BLEND);
     return e.line;
 }

@@ -23,12 +23,14 @@ public:
 
     struct Line {
         SDL_Texture* texture = nullptr;  // null for an empty or unrenderable line
-        SDL_Surface* surface = nullptr;  // the same pixels, for drawing into memory directly
+        SDL_Surface* surface = nullptr;  // the same pixels, kept only with keepSurfaces
         int width = 0, height = 0;       // pixels
     };
     // `rgb` is 0xRRGGBB: baked in, since modulating colours slows the software blitter.
     const Line& get(const std::string& text, int pixels, uint32_t rgb);
     void endFrame();
+    // Keep each line's pixels beside its texture, for drawing into memory directly.
+    void keepSurfaces(bool keep) { keepSurfaces_ = keep; }
     size_t size() const { return lines_.size(); }
 
     static constexpr long kKeepFrames = 120;
@@ -42,6 +44,7 @@ private:
     Font& font_;
     std::unordered_map<std::string, Entry> lines_;
     long frame_ = 0;
+    bool keepSurfaces_ = false;
 };
 
 }  // namespace eng::sdl

@@ -48,6 +48,9 @@ public:
     void int32(int32_t v);
     void boolean(bool v) { out_.push_back(v ? 1 : 0); }
 
+    // Bytes already laid out as records.
+    void raw(std::string_view bytes) { out_.append(bytes); }
+
     // Length-prefixed text: a 7-bit variable-length byte count, then the UTF-8 bytes.
     void lengthPrefixed(std::string_view text);
 

@@ -28,6 +28,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "level/LevelAssets.h"
 #include "menus/LevelBulding.h"
 #include "menus/PlayScene.h"
 #include "platform/headless/Headless.h"
@@ -92,7 +93,7 @@ protected:
     // `pictures` says otherwise; the headless runner never decodes them.
     void writeLevel(int level, const std::string& words, const std::string& language = "en",
                     int pictures = -1) {
-        auto folder = dir_ / "assets" / ("level_" + std::to_string(level));
+        auto folder = dir_ / "assets" / LevelAssets::levelFolder(level);
         std::filesystem::create_directories(folder / "text");
         std::ofstream(folder / "text" / (language + ".txt")) << words;
         if (pictures < 0) pictures = static_cast<int>(std::count(words.begin(), words.end(), ',')) + 1;

@@ -4,6 +4,7 @@
 
 #include "Bytes.h"
 #include "SaveFixture.h"
+#include "save/CanonicalSaveReader.h"
 #include "save/SaveCodec.h"
 
 namespace {
@@ -60,13 +61,22 @@ SaveValue decodeOk(const std::string& bytes) {
     return v;
 }
 
-TEST(SaveCodec, RoundTripsRecords) {
+TEST(SaveCodec, RoundTripsRecordsThroughBothReaders) {
     SaveValue extremes;
     extremes.coins = std::numeric_limits<int32_t>::min();
     extremes.languageCount = std::numeric_limits<int32_t>::max();
     extremes.falseName[4].assign(300, "");  // a run of texts longer than one null form holds
-    for (const SaveValue& v : {fullRecord(), fixtureRecord(), SaveValue{}, extremes})
-        EXPECT_EQ(decodeOk(SaveCodec::encode(SavesValuesData(v))), v);
+    extremes.falseName[5] = {"a", "b", "c", "d", "e"};  // capacity 8: three empty slots
+    extremes.indexSolvedWords[3].assign(257, 7);      // capacity 512: 255 empty slots
+    for (const SaveValue& v : {fullRecord(), fixtureRecord(), SaveValue{}, extremes}) {
+        std::string bytes = SaveCodec::encode(SavesValuesData(v));
+        auto fast = CanonicalSaveReader::read(bytes);
+        ASSERT_TRUE(fast) << "the game's own file takes the fast pass";
+        EXPECT_EQ(*fast, SavesValuesData(v));
+        auto generic = SaveCodec::decodeGeneric(bytes);
+        ASSERT_EQ(generic.status, Status::Record) << generic.reason;
+        EXPECT_EQ(*generic.record, SavesValuesData(v));
+    }
 }
 
 TEST(SaveCodec, WritesARepeatedDecoyOnceAndListCapacityByDoubling) {
@@ -113,7 +123,11 @@ TEST(SaveCodec, AcceptsEveryLayoutTheFormatAllows) {
         f.record = fixtureRecord();
         c.set(f);
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(decodeOk(f.bytes()), fixtureRecord());
+        std::string bytes = f.bytes();
+        EXPECT_EQ(decodeOk(bytes), fixtureRecord());
+        auto generic = SaveCodec::decodeGeneric(bytes);
+        ASSERT_EQ(generic.status, Status::Record) << generic.reason;
+        EXPECT_EQ(*generic.record, SavesValuesData(fixtureRecord()));
     }
 }
 
@@ -135,7 +149,9 @@ TEST(SaveCodec, AnotherRootClassIsNoRecordButNotDamage) {
 TEST(SaveCodec, RejectsEveryCutOfAValidFile) {
     std::string bytes = SaveCodec::encode(SavesValuesData(fullRecord()));
     for (size_t n = 0; n < bytes.size(); ++n) {
-        auto d = SaveCodec::decode(std::string_view(bytes).substr(0, n));
+        std::string_view cut = std::string_view(bytes).substr(0, n);
+        ASSERT_FALSE(CanonicalSaveReader::read(cut)) << "cut at " << n;
+        auto d = SaveCodec::decode(cut);
         ASSERT_EQ(d.status, Status::Damaged) << "cut at " << n;
         ASSERT_FALSE(d.reason.empty());
     }

@@ -166,6 +166,13 @@ TEST_F(SaveValueTest, AMissingFileIsLoggedAndReplacesNothing) {
         EXPECT_EQ(log.count(LogLevel::Error, kNotFound), 1);
     }
     EXPECT_FALSE(eng::Files::exists(folder.savePath()));
+
+    // A folder where the file should be is no save file either.
+    fs::create_directory(folder.savePath());
+    log.clear();
+    SaveValue v;
+    v.LoadSave();
+    EXPECT_EQ(log.count(LogLevel::Error, kNotFound), 1);
 }
 
 TEST_F(SaveValueTest, AFailedWriteIsLoggedAndKeepsThePreviousFile) {

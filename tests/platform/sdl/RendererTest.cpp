@@ -223,6 +223,9 @@ TEST(SdlRenderer, TextIsAlignedAndCentredInItsBox) {
         {eng::TextAlign::Right, {100, 500, 800, 120}},
     };
     for (auto& c : cases) frame.items.push_back(text("ЁЙ Ÿẞ Ñ¿¡ÃÕ", c.box, size, c.align));
+    DrawItem faded = text("ПРИВЕТ", {100, 1500, 800, 100}, size);
+    faded.color.a = 0.5f;
+    frame.items.push_back(faded);
     DrawItem upright = text("ПРИВЕТ", {300, 1000, 400, 100}, size);
     upright.transform = around({500, 1050}, Affine::rotate(90));
     frame.items.push_back(upright);
@@ -244,6 +247,10 @@ TEST(SdlRenderer, TextIsAlignedAndCentredInItsBox) {
             case eng::TextAlign::Centre: EXPECT_NEAR(ink.x + ink.w / 2, c.box.x + c.box.w / 2, 6); break;
         }
     }
+    int darkest = 255;
+    for (int y = 1500; y < 1600; ++y)
+        for (int x = 100; x < 900; ++x) darkest = std::min<int>(darkest, canvas.pixel(x, y).r);
+    EXPECT_NEAR(darkest, 128, 3) << "half-transparent black text over white is mid grey at its darkest";
     Rect turned = inkBox(canvas, {0, 800, 1080, 500});
     EXPECT_GT(turned.h, 2 * turned.w) << "a turned label stands upright";
 }

@@ -1,0 +1,235 @@
+#include "save/CanonicalSaveReader.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "save/SaveLayout.h"
+#include "save/nrbf/NrbfTypes.h"
+
+namespace {
+
+using nrbf::PrimitiveType;
+using nrbf::RecordType;
+
+bool validUtf8(std::string_view s);
+
+class Pass {
+public:
+    explicit Pass(std::string_view in) : in_(in) {}
+
+    bool ok() const { return ok_; }
+    bool atEnd() const { return pos_ == in_.size(); }
+
+    bool fixed(std::string_view expected) {
+        if (!ok_ || in_.size() - pos_ < expected.size() ||
+            std::memcmp(in_.data() + pos_, expected.data(), expected.size()) != 0)
+            return ok_ = false;
+        pos_ += expected.size();
+        return true;
+    }
+    uint8_t u8() {
+        if (!ok_ || pos_ >= in_.size()) {
+            ok_ = false;
+            return 0;
+        }
+        return static_cast<uint8_t>(in_[pos_++]);
+    }
+    int32_t i32() {
+        if (!ok_ || in_.size() - pos_ < 4) {
+            ok_ = false;
+            return 0;
+        }
+        int32_t v;
+        std::memcpy(&v, in_.data() + pos_, 4);
+        pos_ += 4;
+        return v;
+    }
+    void expect(RecordType t) {
+        if (u8() != static_cast<uint8_t>(t)) ok_ = false;
+    }
+    void expect(int32_t v) {
+        if (i32() != v) ok_ = false;
+    }
+    bool boolean() {
+        uint8_t b = u8();
+        if (b > 1) ok_ = false;
+        return b == 1;
+    }
+    // `n` little-endian Int32 values.
+    const char* ints(size_t n) {
+        if (!ok_ || (in_.size() - pos_) / 4 < n) {
+            ok_ = false;
+            return nullptr;
+        }
+        const char* p = in_.data() + pos_;
+        pos_ += n * 4;
+        return p;
+    }
+    // A length-prefixed UTF-8 text.
+    std::string_view text() {
+        uint32_t len = 0;
+        for (int shift = 0;; shift += 7) {
+            uint8_t b = u8();
+            if (!ok_ || shift > 28 || (shift == 28 && (b & 0xf8))) {
+                ok_ = false;
+                return {};
+            }
+            len |= static_cast<uint32_t>(b & 0x7f) << shift;
+            if (!(b & 0x80)) break;
+        }
+        if (in_.size() - pos_ < len) {
+            ok_ = false;
+            return {};
+        }
+        std::string_view s = in_.substr(pos_, len);
+        pos_ += len;
+        if (!validUtf8(s)) ok_ = false;
+        return s;
+    }
+    void fail() { ok_ = false; }
+
+private:
+    std::string_view in_;
+    size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+bool validUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t n = c >= 0xc2 && c <= 0xdf ? 1 : c >= 0xe0 && c <= 0xef ? 2 : c >= 0xf0 && c <= 0xf4 ? 3 : 0;
+        if (n == 0 || s.size() - i - 1 < n) return false;
+        uint32_t cp = c & (0x3f >> n);
+        for (size_t k = 1; k <= n; ++k) {
+            auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xc0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3f);
+        }
+        if ((n == 2 && (cp < 0x800 || (cp >= 0xd800 && cp <= 0xdfff))) || (n == 3 && (cp < 0x10000 || cp > 0x10ffff)))
+            return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<SavesValuesData> CanonicalSaveReader::read(std::string_view bytes) {
+    Pass p(bytes);
+    SavesValuesData d;
+    if (!p.fixed(SaveLayout::head())) return std::nullopt;
+    d.languageCount = p.i32();
+    d.sizeTiles = p.i32();
+    d.sound = p.boolean();
+    d.rate = p.boolean();
+    d.coins = p.i32();
+    p.expect(RecordType::ArraySinglePrimitive);
+    p.expect(3);
+    p.expect(SaveValue::kLanguages);
+    if (p.u8() != static_cast<uint8_t>(PrimitiveType::Int32)) p.fail();
+    if (const char* v = p.ints(SaveValue::kLanguages)) std::memcpy(d.progress_ended_levels.data(), v, 7 * 4);
+    if (!p.fixed(SaveLayout::listArrays())) return std::nullopt;
+
+    // The lists, and the ids their items must carry in the writer's order.
+    std::array<SaveValue::IntLists*, 4> intArrays = {&d.indexTakeHintSmall, &d.indexSolvedWords, &d.indexTakeHint,
+                                                     &d.iTHS};
+    struct Items {
+        int32_t id;
+        uint32_t size;
+        void* list;  // std::vector<int32_t> or std::vector<std::string>
+        bool strings;
+    };
+    std::array<Items, 35> items;
+    size_t itemCount = 0;
+    int32_t nextId = SaveLayout::kFirstItems, emptyInts = 0, emptyStrings = 0;
+    int32_t listId = SaveLayout::kFirstList;
+    for (int a = 0; a < SaveLayout::kListArrays && p.ok(); ++a) {
+        bool strings = a == 4;
+        for (int slot = 0; slot < SaveValue::kLanguages; ++slot, ++listId) {
+            if (slot == 0 && (a == 0 || a == 4)) {
+                p.fixed(strings ? SaveLayout::stringListClass() : SaveLayout::intListClass());
+            } else {
+                p.expect(RecordType::ClassWithId);
+                p.expect(listId);
+                p.expect(strings ? SaveLayout::kFirstList + 28 : SaveLayout::kFirstList);
+            }
+            p.expect(RecordType::MemberReference);
+            int32_t itemsId = p.i32();
+            int32_t size = p.i32();
+            p.expect(0);  // _version
+            if (!p.ok() || size < 0) return std::nullopt;
+            void* list = strings ? static_cast<void*>(&d.falseName[slot]) : static_cast<void*>(&(*intArrays[a])[slot]);
+            if (size == 0) {
+                int32_t& shared = strings ? emptyStrings : emptyInts;
+                if (shared == 0) {
+                    shared = nextId++;
+                    items[itemCount++] = {shared, 0, list, strings};
+                }
+                if (itemsId != shared) return std::nullopt;
+            } else {
+                if (itemsId != nextId) return std::nullopt;
+                items[itemCount++] = {nextId++, static_cast<uint32_t>(size), list, strings};
+            }
+        }
+    }
+    if (!p.ok()) return std::nullopt;
+
+    // Past the items every id is a text's, handed out in order.
+    const int32_t firstText = nextId;
+    std::vector<std::string_view> texts;
+    for (size_t k = 0; k < itemCount && p.ok(); ++k) {
+        const Items& it = items[k];
+        int32_t capacity = SaveLayout::capacityFor(it.size);
+        if (!it.strings) {
+            p.expect(RecordType::ArraySinglePrimitive);
+            p.expect(it.id);
+            p.expect(capacity);
+            if (p.u8() != static_cast<uint8_t>(PrimitiveType::Int32)) p.fail();
+            const char* v = p.ints(static_cast<size_t>(capacity));
+            if (!v) return std::nullopt;
+            auto& list = *static_cast<std::vector<int32_t>*>(it.list);
+            list.resize(it.size);
+            if (it.size) std::memcpy(list.data(), v, it.size * 4);
+            continue;
+        }
+        p.expect(RecordType::ArraySingleString);
+        p.expect(it.id);
+        p.expect(capacity);
+        if (it.size > bytes.size()) return std::nullopt;  // each text takes bytes of the file
+        auto& list = *static_cast<std::vector<std::string>*>(it.list);
+        list.reserve(it.size);
+        for (uint32_t i = 0; i < it.size && p.ok(); ++i) {
+            uint8_t record = p.u8();
+            if (record == static_cast<uint8_t>(RecordType::BinaryObjectString)) {
+                p.expect(nextId++);
+                texts.push_back(p.text());
+                list.emplace_back(texts.back());
+            } else if (record == static_cast<uint8_t>(RecordType::MemberReference)) {
+                // A text written before, by the ids handed out to texts so far.
+                int32_t ref = p.i32();
+                if (ref < firstText || ref >= nextId) return std::nullopt;
+                list.emplace_back(texts[static_cast<size_t>(ref - firstText)]);
+            } else {
+                return std::nullopt;
+            }
+        }
+        uint32_t pad = static_cast<uint32_t>(capacity) - it.size;
+        if (pad == 1) {
+            p.expect(RecordType::ObjectNull);
+        } else if (pad > 1 && pad < 256) {
+            p.expect(RecordType::ObjectNullMultiple256);
+            if (p.u8() != pad) p.fail();
+        } else if (pad >= 256) {
+            p.expect(RecordType::ObjectNullMultiple);
+            p.expect(static_cast<int32_t>(pad));
+        }
+    }
+    p.expect(RecordType::MessageEnd);
+    if (!p.ok() || !p.atEnd()) return std::nullopt;
+    return d;
+}

@@ -1,0 +1,60 @@
+#include "BoardFixture.h"
+
+// Broken content and damaged saved lists get a log line and a board that still plays.
+using BadInput = BoardFixture;
+
+TEST_F(BadInput, AMissingLevelOpensAnEmptyBoardWhoseHintsHaveNothingToOffer) {
+    openBoard(12);
+    EXPECT_TRUE(board().TilesContainer.empty());
+    EXPECT_EQ(progress(), "solved 0 of 0");
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Word list not found: " + LevelAssets::wordListPath(12, 0)));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Picture folder not found: " + LevelAssets::imageFolder(12)));
+    takeOffer(0);
+    takeOffer(1);
+    takeOffer(2);
+    // The word costs more than a new player has: that refusal comes first.
+    EXPECT_EQ(log.count(eng::LogLevel::Debug, "Подсказки использованы"), 1);
+    EXPECT_TRUE(log.contains(eng::LogLevel::Debug, "BIG_ увы не хватает денег на покупку этих сраных монет"));
+    EXPECT_EQ(saved().coins, 180);
+    EXPECT_TRUE(saved().falseName[0].empty());
+}
+
+TEST_F(BadInput, SavedIndexesOutsideTheLevelAreSkippedWithALogLine) {
+    writeLevel(12, kTenWords);
+    SaveValue s;
+    s.indexSolvedWords[0] = {2, 57};
+    s.indexTakeHintSmall[0] = {4, 3};
+    s.iTHS[0] = {1};  // shorter than its partner list
+    s.ValueSave();
+    openBoard(12);
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Saved solved word 57 is not a word of level 12"));
+    EXPECT_EQ(progress(), "solved 2 of 10");
+    tapTile(*photo(3));  // its slice position is missing: replayed from the first slice
+    EXPECT_EQ(hintLabel(), "DO");
+    player->tap("Board/BIGImageWindow");
+    player->stepSeconds(1.5f);
+    spell(0);
+    EXPECT_EQ(progress(), "solved 3 of 10");
+}
+
+// A word list longer than its level: once the level is complete and closed in the save, a
+// further word must not be written into the next level's progress.
+TEST_F(BadInput, NothingIsCreditedAfterTheLevelIsClosed) {
+    writeLevel(12, std::string(kTenWords) + ",EXTRA");
+    SaveValue s;
+    s.rate = true;
+    s.indexSolvedWords[0] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    s.ValueSave();
+    openBoard(12);
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Level 12 has 11 words in \"en\"; it needs 10"));
+    spell(9);
+    ASSERT_TRUE(board().finished());
+    ASSERT_EQ(saved().progress_ended_levels[0], 1);
+    // The windows cover the grid; the field is set as tapping the extra word would leave it.
+    text().field->text = "EXTRA";
+    player->stepFrames(2);
+    const SaveValue after = saved();
+    EXPECT_TRUE(after.indexSolvedWords[0].empty());
+    EXPECT_EQ(after.progress_ended_levels[0], 1);
+    EXPECT_EQ(after.coins, 187);
+}

@@ -1,0 +1,290 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "ads/sdk/ScriptedAdvertisingSdk.h"
+#include "board/CreateImageTile.h"
+#include "board/CreateTextTile.h"
+#include "board/GetHints.h"
+#include "board/MAINCreatorTiles.h"
+#include "board/PrefabComponentTiles.h"
+#include "data/LangList.h"
+#include "engine/components/Label.h"
+#include "engine/components/ScrollArea.h"
+#include "engine/files/Files.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/screen/Runtime.h"
+#include "level/LevelAssets.h"
+#include "menus/LevelBulding.h"
+#include "menus/PlayScene.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "save/SaveValue.h"
+#include "screens/ScreenIndex.h"
+#include "screens/Screens.h"
+#include "ui/Click.h"
+
+// The board drawn offscreen in the real font, for a person to look at: both tile sizes,
+// two languages, mid-level, with photos, the enlarged photo and the hints panel. The PNGs
+// land in <build>/screenshots/board-*.png. A few assertions keep the layout honest.
+namespace {
+
+const char* kWordsEn10 = "HOUSE,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE";
+const char* kWordsRu10 = "ДОМ,ДЕРЕВО,КОШКА,СОБАКА,СОЛНЦЕ,ЛУНА,ЗВЕЗДА,РЫБА,ПТИЦА,ЯБЛОКО";
+const char* kWordsEn20 =
+    "HOUSE,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE,BREAD,CHAIR,CLOUD,FLOWER,HORSE,LEMON,PIANO,"
+    "ROBOT,TIGER,WATCH";
+const char* kWordsRu20 =
+    "ДОМ,ДЕРЕВО,КОШКА,СОБАКА,СОЛНЦЕ,ЛУНА,ЗВЕЗДА,РЫБА,ПТИЦА,ЯБЛОКО,ХЛЕБ,СТУЛ,ОБЛАКО,ЦВЕТОК,ЛОШАДЬ,"
+    "ЛИМОН,ПИАНИНО,РОБОТ,ТИГР,ЧАСЫ";
+
+// A stand-in photograph: a soft two-colour sky with a sun disc and a tilted block, its hues
+// turning with `seed`, so each word's picture is told apart at a glance.
+void paintPicture(const std::string& path, int seed) {
+    constexpr int N = 320;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_RGBA32);
+    auto hue = [](float h, float sat, float val, Uint8 out[3]) {
+        float r = std::fabs(h * 6 - 3) - 1, g = 2 - std::fabs(h * 6 - 2), b = 2 - std::fabs(h * 6 - 4);
+        float c[3] = {r, g, b};
+        for (int i = 0; i < 3; ++i) {
+            float v = std::fmin(1.f, std::fmax(0.f, c[i]));
+            out[i] = static_cast<Uint8>(255 * val * (1 - sat + sat * v));
+        }
+    };
+    const float h = std::fmod(seed * 0.137f, 1.0f);
+    Uint8 top[3], bottom[3], disc[3], block[3];
+    hue(h, 0.45f, 0.98f, top);
+    hue(std::fmod(h + 0.08f, 1.0f), 0.55f, 0.85f, bottom);
+    hue(std::fmod(h + 0.5f, 1.0f), 0.85f, 0.95f, disc);
+    hue(std::fmod(h + 0.3f, 1.0f), 0.75f, 0.65f, block);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    const float cx = 110 + (seed * 37) % 100, cy = 100 + (seed * 53) % 60, rad = 62 + (seed * 11) % 30;
+    const float angle = 0.3f + seed * 0.4f;
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const float t = static_cast<float>(y) / N;
+            Uint8 c[3];
+            for (int i = 0; i < 3; ++i) c[i] = static_cast<Uint8>(top[i] * (1 - t) + bottom[i] * t);
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < rad * rad)
+                for (int i = 0; i < 3; ++i) c[i] = disc[i];
+            const float dx = x - 200.f, dy = y - 230.f;
+            const float u = dx * std::cos(angle) + dy * std::sin(angle), v = -dx * std::sin(angle) + dy * std::cos(angle);
+            if (std::fabs(u) < 70 && std::fabs(v) < 45)
+                for (int i = 0; i < 3; ++i) c[i] = block[i];
+            if (y > 280)
+                for (int i = 0; i < 3; ++i) c[i] = static_cast<Uint8>(c[i] * 0.8f);
+            px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, c[0], c[1], c[2], 255);
+        }
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+}
+
+}  // namespace
+
+class BoardShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("quillmere-board-shots-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "data");
+        eng::Files::setPersistentDataPath((dir_ / "data").string());
+        // Our hand-written levels, with the game's own font, sounds and artwork beside them.
+        std::filesystem::create_directories(dir_ / "assets");
+        std::filesystem::create_directory_symlink(QUILLMERE_SOURCE_DIR "/assets/fonts", dir_ / "assets" / "fonts");
+        eng::Resources::setRoot((dir_ / "assets").string());
+        eng::Random::seed(3);
+        LangList::translate = 0;
+        PlayScene::sizeTiles = 0;
+        CreateImageTile::imIndex = -1;
+        Click::souStatus = false;
+        AdvertisingSdk::setCurrent(&ads);
+        SaveValue().ValueSave();
+        canvas = std::make_unique<eng::sdl::OffscreenCanvas>(
+            eng::sdl::OffscreenCanvas::fontIn(QUILLMERE_SOURCE_DIR "/assets"));
+        runtime = std::make_unique<eng::Runtime>(eng::Backends{nullptr, nullptr, &canvas->metrics(), nullptr});
+        runtime->registerScreen(ScreenIndex::Board, buildBoardScreen);
+    }
+    void TearDown() override {
+        runtime.reset();
+        canvas.reset();
+        AdvertisingSdk::setCurrent(nullptr);
+        LangList::translate = 0;
+        PlayScene::sizeTiles = 1;
+        std::filesystem::remove_all(dir_);
+    }
+
+    void writeLevel(int level, const std::string& en, const std::string& ru) {
+        auto folder = dir_ / "assets" / LevelAssets::levelFolder(level);
+        std::filesystem::create_directories(folder / "text");
+        std::filesystem::create_directories(folder / "image");
+        std::ofstream(folder / "text" / "en.txt") << en;
+        std::ofstream(folder / "text" / "ru.txt") << ru;
+        const int words = static_cast<int>(std::count(en.begin(), en.end(), ',')) + 1;
+        eng::sdl::SdlLibrary sdl;
+        for (int i = 0; i < words; ++i) {
+            char file[16];
+            std::snprintf(file, sizeof file, "%02d.png", i);
+            paintPicture((folder / "image" / file).string(), i + level * 7);
+        }
+    }
+    void open(int level, int language, int size, std::vector<int32_t> solved) {
+        LangList::translate = language;
+        PlayScene::sizeTiles = size;
+        LevelBulding::indexT = level;
+        LevelBulding::translateTextLevel = (language == 2 ? "уровень " : "level ") + std::to_string(level + 1);
+        SaveValue s;
+        s.coins = 1260;
+        s.indexSolvedWords[static_cast<size_t>(language)] = std::move(solved);
+        s.ValueSave();
+        runtime->openScreen(ScreenIndex::Board);
+        steps(40);
+        if (auto* rules = runtime->root().findPath("Board/reglamentwindow")) rules->setActive(false);
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) runtime->step(1.0f / 60);
+    }
+    MAINCreatorTiles& board() { return *runtime->root().find("Board")->get<MAINCreatorTiles>(); }
+    std::vector<PrefabComponentTiles*> tilesOf(int word, bool photos = false) {
+        std::vector<PrefabComponentTiles*> out;
+        for (auto* t : board().TilesContainer)
+            if (t->indexbutton == word && (t->view().name().rfind("Photo", 0) == 0) == photos) out.push_back(t);
+        return out;
+    }
+    // Scrolls the tile into view when it is not, then taps its centre.
+    void tap(PrefabComponentTiles& tile) {
+        runtime->layout();
+        auto& grid = *board().scroll;
+        auto& area = *grid.get<eng::ScrollArea>();
+        const eng::Rect r = tile.view().rect;
+        if (r.y < area.offset || r.y + r.h > area.offset + grid.rect.h) area.offset = r.y - 20;
+        runtime->layout();
+        ASSERT_EQ(runtime->tapAt(tile.view().screenRect().centre()), &tile.view()) << tile.view().name();
+        steps(1);
+    }
+    void tapView(const std::string& path) {
+        runtime->layout();
+        eng::View* v = runtime->root().findPath(path);
+        ASSERT_NE(v, nullptr) << path;
+        ASSERT_NE(runtime->tapAt(v->screenRect().centre()), nullptr) << path;
+        steps(1);
+    }
+    void scrollTop() {
+        board().scroll->get<eng::ScrollArea>()->offset = 0;
+        runtime->layout();
+    }
+    void shoot(const std::string& name) {
+        canvas->draw(*runtime);
+        std::string error;
+        ASSERT_TRUE(canvas->savePng(QUILLMERE_BINARY_DIR "/screenshots/board-" + name + ".png", &error)) << error;
+    }
+    // Plays a board mid-level: some words solved earlier, one spelt now, a slice bought,
+    // and two tiles selected.
+    void midLevel(int level, int language, int size) {
+        open(level, language, size, {1, 4});
+        for (auto* t : tilesOf(6)) tap(*t);
+        steps(40);
+        board().get->ForBigHint(1);
+        steps(30);
+        auto word = tilesOf(3);
+        tap(*word[1]);
+        tap(*word[0]);
+        steps(30);
+        scrollTop();
+    }
+    // Nothing of the board may reach into the grid or the banner's strip.
+    void checkLayout() {
+        eng::View& b = *runtime->root().find("Board");
+        const eng::Rect grid = board().scroll->screenRect();
+        for (const char* name : {"Header", "FieldBox", "BottomBar"}) {
+            const eng::Rect r = b.find(name)->screenRect();
+            EXPECT_TRUE(r.y + r.h <= grid.y || r.y >= grid.y + grid.h) << name << " overlaps the grid";
+            EXPECT_LE(r.y + r.h, eng::kDesignHeight - 140) << name << " reaches into the banner's strip";
+        }
+        EXPECT_LE(grid.y + grid.h, eng::kDesignHeight - 140);
+        // The counters fit their boxes at a size a player reads without effort.
+        for (eng::Label* l : {board().CoinsCount, board().lineProgress, board().LevelName}) {
+            const float width = canvas->metrics().lineWidth(l->text, l->fontSize * 0.85f);
+            EXPECT_LE(width, l->view().rect.w) << "\"" << l->text << "\" is squeezed";
+        }
+    }
+
+    ScriptedAdvertisingSdk ads;
+    std::unique_ptr<eng::sdl::OffscreenCanvas> canvas;
+    std::unique_ptr<eng::Runtime> runtime;
+
+private:
+    std::filesystem::path dir_;
+};
+
+struct ShotCase {
+    const char* name;
+    int level, language, size;
+};
+
+class BoardMidLevel : public BoardShots, public ::testing::WithParamInterface<ShotCase> {};
+
+TEST_P(BoardMidLevel, Shot) {
+    const auto c = GetParam();
+    writeLevel(0, kWordsEn10, kWordsRu10);
+    writeLevel(2, kWordsEn20, kWordsRu20);
+    midLevel(c.level, c.language, c.size);
+    checkLayout();
+    shoot(c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, BoardMidLevel,
+    ::testing::Values(ShotCase{"level1-standard-en", 0, 0, 0}, ShotCase{"level1-big-en", 0, 0, 1},
+                      ShotCase{"level1-standard-ru", 0, 2, 0}, ShotCase{"level1-big-ru", 0, 2, 1},
+                      ShotCase{"level3-standard-en", 2, 0, 0}, ShotCase{"level3-big-en", 2, 0, 1},
+                      ShotCase{"level3-standard-ru", 2, 2, 0}, ShotCase{"level3-big-ru", 2, 2, 1}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), '-', '_');
+        return n;
+    });
+
+struct WindowCase {
+    const char* name;
+    int language;
+};
+
+class BoardWindows : public BoardShots, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(BoardWindows, PhotoOpenAndHintsPanel) {
+    const auto c = GetParam();
+    writeLevel(0, kWordsEn10, kWordsRu10);
+    midLevel(0, c.language, 0);
+    tap(*tilesOf(8, true)[0]);
+    steps(3);
+    shoot(std::string("photo-flying-") + c.name);
+    steps(90);
+    shoot(std::string("photo-open-") + c.name);
+    tapView("Board/BIGImageWindow");
+    steps(90);
+    EXPECT_FALSE(runtime->root().findPath("Board/BIGImageWindow")->activeSelf());
+    tapView("Board/BottomBar/HintButton");
+    steps(40);
+    shoot(std::string("hints-") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardWindows, ::testing::Values(WindowCase{"en", 0}, WindowCase{"ru", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardShots, LevelComplete) {
+    writeLevel(0, kWordsEn10, kWordsRu10);
+    open(0, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    for (auto* t : tilesOf(9)) tap(*t);
+    steps(50);
+    shoot("complete-en");
+}
