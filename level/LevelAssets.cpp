@@ -5,7 +5,25 @@
 #include "engine/resources/Resources.h"
 #include "level/WordText.h"
 
-std::string LevelAssets::levelFolder(int level) { return "level_" + std::to_string(level); }
+namespace {
+std::string& levelsFolder() {
+    static std::string folder = "levels";
+    return folder;
+}
+}  // namespace
+
+const std::string& LevelAssets::folder() { return levelsFolder(); }
+
+void LevelAssets::setFolder(std::string folder) {
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    levelsFolder() = std::move(folder);
+}
+
+std::string LevelAssets::levelFolder(int level) {
+    std::string name = "level_" + std::to_string(level);
+    if (folder().empty() || !eng::Resources::folderExists(folder())) return name;
+    return folder() + "/" + name;
+}
 
 std::string LevelAssets::textFolder(int level) { return levelFolder(level) + "/text"; }
 

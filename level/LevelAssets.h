@@ -4,15 +4,22 @@
 #include <vector>
 
 // Where a level's content lives among the resources, and the board's readers of it.
+// The game's assets keep the levels in their folder "levels" (assets/levels); a resource
+// root without that folder holds the level folders directly (a test's folder, or the
+// folder the word-list tool is pointed at):
 //
-//   level_N/image   one picture per word, listed by file name in byte order (word order)
-//   level_N/text    the master word files and the seven word lists (en, fr, ru, sp, pt, ge, it)
+//   [levels/]level_N/image   one picture per word, listed by file name in byte order (word order)
+//   [levels/]level_N/text    the master word files and the seven word lists (en fr ru sp pt ge it)
 class LevelAssets {
 public:
-    static std::string levelFolder(int level);  // "level_N", N in plain decimal
-    static std::string textFolder(int level);   // "level_N/text"
-    static std::string imageFolder(int level);  // "level_N/image"
-    // "level_N/text/" + fileName[language]; empty for a language index out of range.
+    // The resource folder that holds level_0 ... level_49 when the resources have it.
+    static const std::string& folder();
+    static void setFolder(std::string folder);
+
+    static std::string levelFolder(int level);  // "[levels/]level_N", N in plain decimal
+    static std::string textFolder(int level);   // levelFolder + "/text"
+    static std::string imageFolder(int level);  // levelFolder + "/image"
+    // textFolder + "/" + fileName[language]; empty for a language index out of range.
     static std::string wordListPath(int level, int language);
 
     // The words of a word-list text: trimmed as a whole, split at every ","; the pieces

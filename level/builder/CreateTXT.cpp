@@ -1,6 +1,7 @@
 #include "level/builder/CreateTXT.h"
 
 #include "data/TranslateVariableText.h"
+#include "engine/components/Label.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
@@ -13,12 +14,18 @@ void CreateTXT::start() { RunPasses(); }
 void CreateTXT::RunPasses() {
     written = 0;
     failed = 0;
+    int first = num;
     for (int pass = 0; pass < max; ++pass) {
         for (int j = 0; j < TranslateVariableText::kLanguages; ++j) {
             auto index = static_cast<size_t>(j);
             ReadText(TranslateVariableText::m_langKey[index], TranslateVariableText::fileName[index] + ".txt");
         }
         ++num;
+    }
+    if (status) {
+        status->text = std::to_string(written) + " word lists written for levels " + std::to_string(first) +
+                       " to " + std::to_string(num - 1);
+        if (failed > 0) status->text += "\n" + std::to_string(failed) + " failed: see the log";
     }
 }
 

@@ -4,6 +4,10 @@
 
 #include "engine/behaviour/Behaviour.h"
 
+namespace eng {
+class Label;
+}
+
 // The word-list builder: turns each level's master word files into its seven word lists.
 // Its screen ("TextCreatesc") runs all passes when it starts; the quillmere-wordlists tool
 // runs the same passes from the command line.
@@ -22,6 +26,8 @@ public:
     // What the last run did, for the screen and the tool.
     int written = 0;
     int failed = 0;
+    // Shows that summary when wired (the builder's screen).
+    eng::Label* status = nullptr;
 
     void start() override;
     // `max` passes from `num`, all seven languages each.
