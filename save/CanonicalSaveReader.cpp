@@ -20,6 +20,7 @@ public:
 
     bool ok() const { return ok_; }
     bool atEnd() const { return pos_ == in_.size(); }
+    size_t remaining() const { return in_.size() - pos_; }
 
     bool fixed(std::string_view expected) {
         if (!ok_ || in_.size() - pos_ < expected.size() ||
@@ -120,9 +121,15 @@ bool validUtf8(std::string_view s) {
 }  // namespace
 
 std::optional<SavesValuesData> CanonicalSaveReader::read(std::string_view bytes) {
-    Pass p(bytes);
     SavesValuesData d;
-    if (!p.fixed(SaveLayout::head())) return std::nullopt;
+    if (!read(bytes, d)) return std::nullopt;
+    return d;
+}
+
+bool CanonicalSaveReader::read(std::string_view bytes, SavesValuesData& d) {
+    Pass p(bytes);
+    if (!p.fixed(SaveLayout::head())) return false;
+    d.clearLists();
     d.languageCount = p.i32();
     d.sizeTiles = p.i32();
     d.sound = p.boolean();
@@ -133,7 +140,7 @@ std::optional<SavesValuesData> CanonicalSaveReader::read(std::string_view bytes)
     p.expect(SaveValue::kLanguages);
     if (p.u8() != static_cast<uint8_t>(PrimitiveType::Int32)) p.fail();
     if (const char* v = p.ints(SaveValue::kLanguages)) std::memcpy(d.progress_ended_levels.data(), v, 7 * 4);
-    if (!p.fixed(SaveLayout::listArrays())) return std::nullopt;
+    if (!p.fixed(SaveLayout::listArrays())) return false;
 
     // The lists, and the ids their items must carry in the writer's order.
     std::array<SaveValue::IntLists*, 4> intArrays = {&d.indexTakeHintSmall, &d.indexSolvedWords, &d.indexTakeHint,
@@ -162,7 +169,7 @@ std::optional<SavesValuesData> CanonicalSaveReader::read(std::string_view bytes)
             int32_t itemsId = p.i32();
             int32_t size = p.i32();
             p.expect(0);  // _version
-            if (!p.ok() || size < 0) return std::nullopt;
+            if (!p.ok() || size < 0) return false;
             void* list = strings ? static_cast<void*>(&d.falseName[slot]) : static_cast<void*>(&(*intArrays[a])[slot]);
             if (size == 0) {
                 int32_t& shared = strings ? emptyStrings : emptyInts;
@@ -170,18 +177,19 @@ std::optional<SavesValuesData> CanonicalSaveReader::read(std::string_view bytes)
                     shared = nextId++;
                     items[itemCount++] = {shared, 0, list, strings};
                 }
-                if (itemsId != shared) return std::nullopt;
+                if (itemsId != shared) return false;
             } else {
-                if (itemsId != nextId) return std::nullopt;
+                if (itemsId != nextId) return false;
                 items[itemCount++] = {nextId++, static_cast<uint32_t>(size), list, strings};
             }
         }
     }
-    if (!p.ok()) return std::nullopt;
+    if (!p.ok()) return false;
 
     // Past the items every id is a text's, handed out in order.
     const int32_t firstText = nextId;
-    std::vector<std::string_view> texts;
+    thread_local std::vector<std::string_view> texts;
+    texts.clear();
     for (size_t k = 0; k < itemCount && p.ok(); ++k) {
         const Items& it = items[k];
         int32_t capacity = SaveLayout::capacityFor(it.size);
@@ -191,7 +199,7 @@ std::optional<SavesValuesData> CanonicalSaveReader::read(std::string_view bytes)
             p.expect(capacity);
             if (p.u8() != static_cast<uint8_t>(PrimitiveType::Int32)) p.fail();
             const char* v = p.ints(static_cast<size_t>(capacity));
-            if (!v) return std::nullopt;
+            if (!v) return false;
             auto& list = *static_cast<std::vector<int32_t>*>(it.list);
             list.resize(it.size);
             if (it.size) std::memcpy(list.data(), v, it.size * 4);
@@ -200,22 +208,23 @@ std::optional<SavesValuesData> CanonicalSaveReader::read(std::string_view bytes)
         p.expect(RecordType::ArraySingleString);
         p.expect(it.id);
         p.expect(capacity);
-        if (it.size > bytes.size()) return std::nullopt;  // each text takes bytes of the file
+        if (it.size > p.remaining() / 5) return false;  // each text takes five bytes at least
         auto& list = *static_cast<std::vector<std::string>*>(it.list);
-        list.reserve(it.size);
-        for (uint32_t i = 0; i < it.size && p.ok(); ++i) {
+        list.resize(it.size);
+        for (uint32_t i = 0; i < it.size; ++i) {
+            if (!p.ok()) return false;
             uint8_t record = p.u8();
             if (record == static_cast<uint8_t>(RecordType::BinaryObjectString)) {
                 p.expect(nextId++);
                 texts.push_back(p.text());
-                list.emplace_back(texts.back());
+                list[i].assign(texts.back());
             } else if (record == static_cast<uint8_t>(RecordType::MemberReference)) {
                 // A text written before, by the ids handed out to texts so far.
                 int32_t ref = p.i32();
-                if (ref < firstText || ref >= nextId) return std::nullopt;
-                list.emplace_back(texts[static_cast<size_t>(ref - firstText)]);
+                if (ref < firstText || ref >= nextId) return false;
+                list[i].assign(texts[static_cast<size_t>(ref - firstText)]);
             } else {
-                return std::nullopt;
+                return false;
             }
         }
         uint32_t pad = static_cast<uint32_t>(capacity) - it.size;
@@ -230,6 +239,5 @@ std::optional<SavesValuesData> CanonicalSaveReader::read(std::string_view bytes)
         }
     }
     p.expect(RecordType::MessageEnd);
-    if (!p.ok() || !p.atEnd()) return std::nullopt;
-    return d;
+    return p.ok() && p.atEnd();
 }

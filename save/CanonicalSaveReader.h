@@ -11,4 +11,6 @@
 class CanonicalSaveReader {
 public:
     static std::optional<SavesValuesData> read(std::string_view bytes);
+    // The same into `into`, reusing the storage of its lists; false leaves it half read.
+    static bool read(std::string_view bytes, SavesValuesData& into);
 };

@@ -147,14 +147,15 @@ class RecordMapper {
 public:
     explicit RecordMapper(const nrbf::NrbfGraph& g) : g_(g), layouts_(g.classes.size()) {}
 
-    SavesValuesData map(const nrbf::Object& root) {
+    // Fills `d`, reusing the storage of its lists.
+    void map(const nrbf::Object& root, SavesValuesData& d) {
         const nrbf::ClassInfo& info = g_.classOf(root);
         auto member = [&](std::string_view name) -> const nrbf::Value& {
             int i = g_.memberIndex(info, name);
             if (i < 0) damaged("member " + std::string(name) + " is missing");
             return g_.member(root, static_cast<size_t>(i));
         };
-        SavesValuesData d;
+        d.clearLists();
         const nrbf::Object& progress = object(member("progress_ended_levels"), "progress_ended_levels");
         if (progress.kind != nrbf::Object::Kind::PrimitiveArray || progress.elementType != PrimitiveType::Int32)
             damaged("progress_ended_levels is not an Int32 array");
@@ -170,7 +171,6 @@ public:
         d.sound = boolean(member("sound"), "sound");
         d.rate = boolean(member("rate"), "rate");
         d.coins = int32(member("coins"), "coins");
-        return d;
     }
 
 private:
@@ -270,13 +270,13 @@ private:
             // elements: this bounds the output by the file's own length.
             if (arr->count < size) damaged("falseName holds a list with empty entries");
             auto& dst = out[slot];
-            dst.reserve(size);
+            dst.resize(size);
             for (uint32_t i = 0; i < size; ++i) {
                 const auto& [at, e] = g_.elements[arr->first + i];
                 if (at != i) damaged("falseName holds a list with empty entries");
                 const nrbf::Object& s = object(e, "falseName");
                 if (s.kind != nrbf::Object::Kind::String) damaged("falseName holds something other than text");
-                dst.emplace_back(s.text);
+                dst[i].assign(s.text);
             }
         }
     }
@@ -288,18 +288,35 @@ private:
 }  // namespace
 
 SaveCodec::Decoded SaveCodec::decode(std::string_view bytes) {
-    if (bytes.size() <= kMaxFileSize) {
-        if (auto record = CanonicalSaveReader::read(bytes)) {
-            Decoded out;
-            out.status = Decoded::Status::Record;
-            out.record = std::move(record);
-            return out;
-        }
+    Decoded out;
+    out.record.emplace();
+    Decoded status = decodeInto(bytes, *out.record);
+    out.status = status.status;
+    out.reason = std::move(status.reason);
+    if (out.status != Decoded::Status::Record) out.record.reset();
+    return out;
+}
+
+SaveCodec::Decoded SaveCodec::decodeInto(std::string_view bytes, SavesValuesData& into) {
+    if (bytes.size() <= kMaxFileSize && CanonicalSaveReader::read(bytes, into)) {
+        Decoded out;
+        out.status = Decoded::Status::Record;
+        return out;
     }
-    return decodeGeneric(bytes);
+    return decodeGenericInto(bytes, into);
 }
 
 SaveCodec::Decoded SaveCodec::decodeGeneric(std::string_view bytes) {
+    Decoded out;
+    out.record.emplace();
+    Decoded status = decodeGenericInto(bytes, *out.record);
+    out.status = status.status;
+    out.reason = std::move(status.reason);
+    if (out.status != Decoded::Status::Record) out.record.reset();
+    return out;
+}
+
+SaveCodec::Decoded SaveCodec::decodeGenericInto(std::string_view bytes, SavesValuesData& into) {
     Decoded out;
     if (bytes.size() > kMaxFileSize) {
         out.reason = "larger than " + std::to_string(kMaxFileSize) + " bytes";
@@ -311,7 +328,6 @@ SaveCodec::Decoded SaveCodec::decodeGeneric(std::string_view bytes) {
     }
     // The graph's storage is kept per thread: loads are frequent and alike.
     thread_local nrbf::NrbfGraph graph_storage;
-    nrbf::NrbfGraph* graph = &graph_storage;
     struct Shrink {
         // A hostile file may have grown the storage far past any save's needs.
         ~Shrink() {
@@ -321,17 +337,18 @@ SaveCodec::Decoded SaveCodec::decodeGeneric(std::string_view bytes) {
         }
         nrbf::NrbfGraph& g;
     } shrink{graph_storage};
-    if (!nrbf::NrbfReader::read(bytes, *graph, &out.reason)) return out;
-    const nrbf::Object* root = graph->root();
+    nrbf::NrbfGraph& graph = graph_storage;
+    if (!nrbf::NrbfReader::read(bytes, graph, &out.reason)) return out;
+    const nrbf::Object* root = graph.root();
     const std::string_view* library = nullptr;
-    if (root->kind == nrbf::Object::Kind::Class) library = graph->libraryName(graph->classOf(*root).libraryId);
-    if (root->kind != nrbf::Object::Kind::Class || graph->classOf(*root).name != kRootClass || !library ||
+    if (root->kind == nrbf::Object::Kind::Class) library = graph.libraryName(graph.classOf(*root).libraryId);
+    if (root->kind != nrbf::Object::Kind::Class || graph.classOf(*root).name != kRootClass || !library ||
         *library != kLibraryName) {
         out.status = Decoded::Status::ForeignRoot;
         return out;
     }
     try {
-        out.record = RecordMapper(*graph).map(*root);
+        RecordMapper(graph).map(*root, into);
         out.status = Decoded::Status::Record;
     } catch (const Damage& d) {
         out.reason = d.reason;

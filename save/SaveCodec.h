@@ -33,4 +33,8 @@ public:
     // reader, which is also the reference for what a file means.
     static Decoded decode(std::string_view bytes);
     static Decoded decodeGeneric(std::string_view bytes);
+    // The same into `into`, reusing the storage of its lists (the result's record stays
+    // empty); unless the status is Record, `into` is left half read.
+    static Decoded decodeInto(std::string_view bytes, SavesValuesData& into);
+    static Decoded decodeGenericInto(std::string_view bytes, SavesValuesData& into);
 };

@@ -17,25 +17,33 @@ int32_t addClamped(int32_t a, int64_t b) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
+// The record of the last load, or null when the file gave none. Loads are frequent: the
+// lists of this spare record and of the loading one are swapped rather than copied, so
+// that in the long run a load allocates nothing. Only its contents of this load count.
+SavesValuesData* load() {
+    thread_local SavesValuesData spare;
+    return SavesXMLLogic::LoadInto(spare) ? &spare : nullptr;
+}
+
 }  // namespace
 
 void SaveValue::ValueSave() const { SavesXMLLogic::SavesValues(*this); }
 
 void SaveValue::LoadSave() {
-    if (auto data = SavesXMLLogic::LoadSave()) data->moveInto(*this);
+    if (auto* data = load()) data->swapWith(*this);
 }
 
 std::string SaveValue::LoadSaveCoins() {
-    if (auto data = SavesXMLLogic::LoadSave()) coins = data->coins;
+    if (auto* data = load()) coins = data->coins;
     return std::to_string(coins);
 }
 
 void SaveValue::ChangeCoins(int val) {
-    if (auto data = SavesXMLLogic::LoadSave()) coins = addClamped(data->coins, val);
+    if (auto* data = load()) coins = addClamped(data->coins, val);
 }
 
 void SaveValue::Change_Coins(int val) {
-    if (auto data = SavesXMLLogic::LoadSave()) coins = addClamped(data->coins, -static_cast<int64_t>(val));
+    if (auto* data = load()) coins = addClamped(data->coins, -static_cast<int64_t>(val));
 }
 
 void SaveValue::PlusCoins(int val, int added) {

@@ -29,6 +29,11 @@ public:
 
     // Moves every field into `to`.
     void moveInto(SaveValue& to);
+    // Swaps every field with `with`: a load hands its lists over and takes the old ones,
+    // whose storage the next load reuses.
+    void swapWith(SaveValue& with);
+    // Empties the 35 lists, keeping their storage.
+    void clearLists();
 
     bool operator==(const SavesValuesData&) const = default;
 };

@@ -117,29 +117,35 @@ void SavesXMLLogic::SavesValues(const SaveValue& saveVal) {
     }
 }
 
-std::optional<SavesValuesData> SavesXMLLogic::LoadSave() {
+bool SavesXMLLogic::LoadInto(SavesValuesData& into) {
     std::string_view bytes;
     std::string why;
     switch (readSaveFile(savePath(), &bytes, &why)) {
     case ReadResult::Missing:
         eng::Log::error(kNotFound);
-        return std::nullopt;
+        return false;
     case ReadResult::Unreadable:
         eng::Log::error("save file is damaged: it cannot be read: " + why);
-        return std::nullopt;
+        return false;
     case ReadResult::Read:
         break;
     }
-    auto decoded = SaveCodec::decode(bytes);
+    auto decoded = SaveCodec::decodeInto(bytes, into);
     releaseLargeBuffer();
     switch (decoded.status) {
     case SaveCodec::Decoded::Status::Record:
-        return std::move(decoded.record);
+        return true;
     case SaveCodec::Decoded::Status::Damaged:
         eng::Log::error("save file is damaged: " + decoded.reason);
-        return std::nullopt;
+        return false;
     case SaveCodec::Decoded::Status::ForeignRoot:
         break;
     }
-    return std::nullopt;
+    return false;
+}
+
+std::optional<SavesValuesData> SavesXMLLogic::LoadSave() {
+    SavesValuesData data;
+    if (!LoadInto(data)) return std::nullopt;
+    return data;
 }

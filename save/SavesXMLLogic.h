@@ -19,6 +19,9 @@ public:
     // The record in the file; none when the file is missing (logged), damaged (logged
     // "save file is damaged: <reason>") or its root is not a SavesValuesData (not logged).
     static std::optional<SavesValuesData> LoadSave();
+    // The same into `into`, reusing the storage of its lists; false (logged as LoadSave
+    // logs) when there is no record, leaving `into` half read.
+    static bool LoadInto(SavesValuesData& into);
 
     // Keeps a file at `path` that holds no readable record beside it, as
     // <path>.damaged-<UTC time>. True when there is nothing to keep or it was kept.

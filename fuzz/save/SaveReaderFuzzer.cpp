@@ -15,7 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto fast = CanonicalSaveReader::read(bytes)) {
         if (generic.status != SaveCodec::Decoded::Status::Record || !(*fast == *generic.record)) std::abort();
     }
+    // Loads reuse one record's storage from file to file: no trace of an earlier input.
+    static SavesValuesData reused;
+    auto into = SaveCodec::decodeInto(bytes, reused);
+    if (into.status != generic.status) std::abort();
     if (generic.status != SaveCodec::Decoded::Status::Record) return 0;
+    if (!(reused == *generic.record)) std::abort();
     auto again = SaveCodec::decode(SaveCodec::encode(*generic.record));
     if (again.status != SaveCodec::Decoded::Status::Record || !(*again.record == *generic.record)) std::abort();
     return 0;

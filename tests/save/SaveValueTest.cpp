@@ -110,6 +110,17 @@ TEST_F(SaveValueTest, LoadReplacesListsRatherThanMerging) {
     v.falseName[0] = {"ab"};
     v.LoadSave();
     EXPECT_EQ(v, saved);
+
+    // Loads reuse storage between records; nothing of one load may leak into the next.
+    SaveValue{}.ValueSave();
+    SaveValue w;
+    w.LoadSave();
+    EXPECT_EQ(w, SaveValue{});
+    saved.ValueSave();
+    v.LoadSave();
+    w.LoadSave();
+    EXPECT_EQ(v, saved);
+    EXPECT_EQ(w, saved);
 }
 
 TEST_F(SaveValueTest, DeleteProgressClosesOnlyTheCurrentLanguage) {
