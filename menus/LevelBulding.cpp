@@ -96,6 +96,15 @@ void LevelBulding::InstantiateLevel(int a) {
 }
 
 void LevelBulding::ChooseLevel(int a, LevelContent& content) {
+    // A reset while this screen shows puts the record back to level 1 a moment before the
+    // screen is built again: a tap on the old open level then must not open it, or its words
+    // would be recorded as level 1's.
+    SaveValue current;
+    current.LoadSave();
+    if (a != current.progress_ended_levels[static_cast<size_t>(LangList::translate)]) {
+        eng::Log::debug("level " + std::to_string(a + 1) + " is no longer open");
+        return;
+    }
     indexT = a;
     translateTextLevel = content.namesbutton ? content.namesbutton->text : std::string();
     Click::ClickSou();

@@ -1,0 +1,62 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ads/AdsManager.h"
+#include "board/CreateImageTile.h"
+#include "board/MAINCreatorTiles.h"
+#include "data/LangList.h"
+#include "engine/files/Files.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "menus/LevelBulding.h"
+#include "menus/PlayScene.h"
+#include "platform/headless/Headless.h"
+#include "save/SaveValue.h"
+#include "screens/ScreenIndex.h"
+#include "screens/Screens.h"
+#include "tests/stress/GeneratedLevels.h"
+#include "tests/stress/TempFolder.h"
+#include "tools/monkey/Monkey.h"
+
+// The whole headless game on the generated levels and an empty data folder; start() is a
+// new process on that folder.
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() : folder_("game") {
+        GeneratedLevels::write(folder_ / "assets");
+        eng::Files::setPersistentDataPath((folder_ / "data").string());
+        eng::Resources::setRoot((folder_ / "assets").string());
+    }
+    ~GameFixture() override {
+        player.reset();
+        runner.reset();
+        Monkey::resetProcessState();
+    }
+
+    void start(int screen = ScreenIndex::Language) {
+        player.reset();
+        runner.reset();
+        Monkey::resetProcessState();
+        eng::Random::seed(5);
+        runner = std::make_unique<eng::HeadlessRunner>();
+        registerScreens(runner->runtime());
+        player = std::make_unique<eng::Player>(*runner);
+        runner->runtime().openScreen(screen);
+        runner->stepFrames(2);
+    }
+    eng::Runtime& runtime() { return runner->runtime(); }
+    static SaveValue saved() {
+        SaveValue s;
+        s.LoadSave();
+        return s;
+    }
+    const TempFolder& folder() const { return folder_; }
+
+    std::unique_ptr<eng::HeadlessRunner> runner;
+    std::unique_ptr<eng::Player> player;
+
+private:
+    TempFolder folder_;
+};
