@@ -21,6 +21,10 @@ UChar32 previous(std::string_view s, int32_t& i) {
     return c;
 }
 
+// White space, and the invisible marks an editor may leave at a word's ends (the byte-order
+// mark, the zero-width space): a word that starts with one reads as a different word.
+bool trimmable(UChar32 c) { return u_isUWhiteSpace(c) || c == 0xFEFF || c == 0x200B; }
+
 }  // namespace
 
 std::string_view WordText::trim(std::string_view text) {
@@ -29,14 +33,14 @@ std::string_view WordText::trim(std::string_view text) {
     while (begin < size) {
         int32_t at = begin;
         UChar32 c = next(text, at);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        if (c < 0 || !trimmable(c)) break;
         begin = at;
     }
     int32_t end = size;
     while (end > begin) {
         int32_t at = end;
         UChar32 c = previous(text, at);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        if (c < 0 || !trimmable(c)) break;
         end = at;
     }
     return text.substr(static_cast<size_t>(begin), static_cast<size_t>(end - begin));

@@ -7,7 +7,7 @@
 class WordText {
 public:
     // Without the white space (Unicode White_Space, which includes CR, LF, tab and the
-    // no-break space) at both ends.
+    // no-break space) and the invisible byte-order mark and zero-width space at both ends.
     static std::string_view trim(std::string_view text);
     // The simple upper-case mapping of every code point (ICU u_toupper), so a word keeps
     // its length: "straße" becomes "STRAßE". Bytes that are not valid UTF-8 are kept.

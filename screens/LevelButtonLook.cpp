@@ -74,7 +74,7 @@ eng::Template makeTemplate() {
     auto& picture = shape(*templ, "Picture", {62, 50, 176, 176}, Style::white, 0);
     picture.preserveAspect = true;
 
-    auto& caption = templ->addChild("Caption", {16, 258, kWidth - 32, 70});
+    auto& caption = templ->addChild("Caption", {28, 258, kWidth - 56, 70});  // inside the open ring
     auto& label = caption.add<eng::Label>("", Style::text, Style::white);
     label.minFontSize = Style::textSmall - 6;
     content.namesbutton = &label;

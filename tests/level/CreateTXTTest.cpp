@@ -68,6 +68,7 @@ TEST(CreateTXT, NeverWritesAnEmptyWordOrATrailingComma) {
         {"e:cat\ne:e:dog", "CAT,DOG"},
         {"e: cat e: dog", "CAT,DOG"},
         {"e:cat e: \ne:dog", "CAT,DOG"},  // a piece of white space only
+        {" \xEF\xBB\xBF" "e:cat", "CAT"},   // a stray byte-order mark, which a reader drops
         {"e:ice cream", "ICE CREAM"},
     };
     for (const auto& c : cases) {

@@ -18,6 +18,7 @@ TEST(WordText, UpperCaseKeepsEveryWordsLength) {
 TEST(WordText, TrimRemovesUnicodeWhiteSpaceAtTheEndsOnly) {
     EXPECT_EQ(WordText::trim(" \t\r\nCAT DOG\r\n"), "CAT DOG");
     EXPECT_EQ(WordText::trim("\xC2\xA0" "ÉTÉ\xC2\xA0"), "ÉTÉ");  // no-break space
+    EXPECT_EQ(WordText::trim(" \xEF\xBB\xBF" "CAT\xE2\x80\x8B"), "CAT");  // byte-order mark, zero-width space
     EXPECT_EQ(WordText::trim(" \n "), "");
 }
 
