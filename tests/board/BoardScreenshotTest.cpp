@@ -1,9 +1,6 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,69 +23,15 @@
 #include "menus/LevelBulding.h"
 #include "menus/PlayScene.h"
 #include "platform/sdl/OffscreenCanvas.h"
-#include "platform/sdl/SdlLibrary.h"
 #include "save/SaveValue.h"
 #include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "ui/Click.h"
 
 // The board drawn offscreen in the real font, for a person to look at: both tile sizes,
-// two languages, mid-level, with photos, the enlarged photo and the hints panel. The PNGs
-// land in <build>/screenshots/board-*.png. A few assertions keep the layout honest.
-namespace {
-
-const char* kWordsEn10 = "HOUSE,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE";
-const char* kWordsRu10 = "ДОМ,ДЕРЕВО,КОШКА,СОБАКА,СОЛНЦЕ,ЛУНА,ЗВЕЗДА,РЫБА,ПТИЦА,ЯБЛОКО";
-const char* kWordsEn20 =
-    "HOUSE,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE,BREAD,CHAIR,CLOUD,FLOWER,HORSE,LEMON,PIANO,"
-    "ROBOT,TIGER,WATCH";
-const char* kWordsRu20 =
-    "ДОМ,ДЕРЕВО,КОШКА,СОБАКА,СОЛНЦЕ,ЛУНА,ЗВЕЗДА,РЫБА,ПТИЦА,ЯБЛОКО,ХЛЕБ,СТУЛ,ОБЛАКО,ЦВЕТОК,ЛОШАДЬ,"
-    "ЛИМОН,ПИАНИНО,РОБОТ,ТИГР,ЧАСЫ";
-
-// A stand-in photograph: a soft two-colour sky with a sun disc and a tilted block, its hues
-// turning with `seed`, so each word's picture is told apart at a glance.
-void paintPicture(const std::string& path, int seed) {
-    constexpr int N = 320;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_RGBA32);
-    auto hue = [](float h, float sat, float val, Uint8 out[3]) {
-        float r = std::fabs(h * 6 - 3) - 1, g = 2 - std::fabs(h * 6 - 2), b = 2 - std::fabs(h * 6 - 4);
-        float c[3] = {r, g, b};
-        for (int i = 0; i < 3; ++i) {
-            float v = std::fmin(1.f, std::fmax(0.f, c[i]));
-            out[i] = static_cast<Uint8>(255 * val * (1 - sat + sat * v));
-        }
-    };
-    const float h = std::fmod(seed * 0.137f, 1.0f);
-    Uint8 top[3], bottom[3], disc[3], block[3];
-    hue(h, 0.45f, 0.98f, top);
-    hue(std::fmod(h + 0.08f, 1.0f), 0.55f, 0.85f, bottom);
-    hue(std::fmod(h + 0.5f, 1.0f), 0.85f, 0.95f, disc);
-    hue(std::fmod(h + 0.3f, 1.0f), 0.75f, 0.65f, block);
-    auto* px = static_cast<Uint32*>(s->pixels);
-    const float cx = 110 + (seed * 37) % 100, cy = 100 + (seed * 53) % 60, rad = 62 + (seed * 11) % 30;
-    const float angle = 0.3f + seed * 0.4f;
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x) {
-            const float t = static_cast<float>(y) / N;
-            Uint8 c[3];
-            for (int i = 0; i < 3; ++i) c[i] = static_cast<Uint8>(top[i] * (1 - t) + bottom[i] * t);
-            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < rad * rad)
-                for (int i = 0; i < 3; ++i) c[i] = disc[i];
-            const float dx = x - 200.f, dy = y - 230.f;
-            const float u = dx * std::cos(angle) + dy * std::sin(angle), v = -dx * std::sin(angle) + dy * std::cos(angle);
-            if (std::fabs(u) < 70 && std::fabs(v) < 45)
-                for (int i = 0; i < 3; ++i) c[i] = block[i];
-            if (y > 280)
-                for (int i = 0; i < 3; ++i) c[i] = static_cast<Uint8>(c[i] * 0.8f);
-            px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, c[0], c[1], c[2], 255);
-        }
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-}
-
-}  // namespace
-
+// two languages, mid-level, with photos, the enlarged photo and the hints panel, on the
+// shipped levels. The PNGs land in <build>/screenshots/board-*.png. A few assertions keep
+// the layout honest.
 class BoardShots : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,10 +41,7 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "data");
         eng::Files::setPersistentDataPath((dir_ / "data").string());
-        // Our hand-written levels, with the game's own font, sounds and artwork beside them.
-        std::filesystem::create_directories(dir_ / "assets");
-        std::filesystem::create_directory_symlink(QUILLMERE_SOURCE_DIR "/assets/fonts", dir_ / "assets" / "fonts");
-        eng::Resources::setRoot((dir_ / "assets").string());
+        eng::Resources::setRoot(QUILLMERE_SOURCE_DIR "/assets");
         eng::Random::seed(3);
         LangList::translate = 0;
         PlayScene::sizeTiles = 0;
@@ -123,20 +63,6 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    void writeLevel(int level, const std::string& en, const std::string& ru) {
-        auto folder = dir_ / "assets" / LevelAssets::levelFolder(level);
-        std::filesystem::create_directories(folder / "text");
-        std::filesystem::create_directories(folder / "image");
-        std::ofstream(folder / "text" / "en.txt") << en;
-        std::ofstream(folder / "text" / "ru.txt") << ru;
-        const int words = static_cast<int>(std::count(en.begin(), en.end(), ',')) + 1;
-        eng::sdl::SdlLibrary sdl;
-        for (int i = 0; i < words; ++i) {
-            char file[16];
-            std::snprintf(file, sizeof file, "%02d.png", i);
-            paintPicture((folder / "image" / file).string(), i + level * 7);
-        }
-    }
     void open(int level, int language, int size, std::vector<int32_t> solved) {
         LangList::translate = language;
         PlayScene::sizeTiles = size;
@@ -235,8 +161,6 @@ class BoardMidLevel : public BoardShots, public ::testing::WithParamInterface<Sh
 
 TEST_P(BoardMidLevel, Shot) {
     const auto c = GetParam();
-    writeLevel(0, kWordsEn10, kWordsRu10);
-    writeLevel(2, kWordsEn20, kWordsRu20);
     midLevel(c.level, c.language, c.size);
     checkLayout();
     shoot(c.name);
@@ -263,7 +187,6 @@ class BoardWindows : public BoardShots, public ::testing::WithParamInterface<Win
 
 TEST_P(BoardWindows, PhotoOpenAndHintsPanel) {
     const auto c = GetParam();
-    writeLevel(0, kWordsEn10, kWordsRu10);
     midLevel(0, c.language, 0);
     tap(*tilesOf(8, true)[0]);
     steps(3);
@@ -282,7 +205,6 @@ INSTANTIATE_TEST_SUITE_P(Board, BoardWindows, ::testing::Values(WindowCase{"en",
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardShots, LevelComplete) {
-    writeLevel(0, kWordsEn10, kWordsRu10);
     open(0, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8});
     for (auto* t : tilesOf(9)) tap(*t);
     steps(50);

@@ -136,7 +136,27 @@ def main():
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         list(pool.map(make, jobs))
+    if not args.text_only:
+        update_licences(os.path.join(args.levels, "..", "LICENSES.md"), jobs)
     print(f"wrote {len(levels)} master word files and {len(jobs)} pictures")
+
+
+def update_licences(path, jobs):
+    """Keeps the list of openmoji pictures in LICENSES.md (CC BY-SA asks for their attribution)."""
+    files = [os.path.relpath(png, os.path.dirname(path)) for svg, png in jobs if "/openmoji/" in svg]
+    row = ("| " + ", ".join(f"`{f}`" for f in files) + " | the colour pictures of OpenMoji, the open-source"
+           " emoji and icon project, from the npm package `openmoji` 17.0.0, rasterised the same way |"
+           " CC BY-SA 4.0 (https://creativecommons.org/licenses/by-sa/4.0/) |")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    for i, line in enumerate(lines):
+        if line.startswith("| `levels/level_") and "OpenMoji" in line:
+            lines[i] = row
+            break
+    else:
+        fail(f"{path} has no row for the OpenMoji pictures")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
 
 
 if __name__ == "__main__":
