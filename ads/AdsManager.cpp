@@ -1,11 +1,6 @@
 #include "ads/AdsManager.h"
 
-// Until the board controller lands, the manager builds without it and leaves the coin
-// label alone. TODO(ads): include it plainly once board/ has it.
-#if __has_include("board/MAINCreatorTiles.h")
 #include "board/MAINCreatorTiles.h"
-#define QUILLMERE_HAS_BOARD 1
-#endif
 #include "data/GameSettings.h"
 #include "engine/components/Label.h"
 #include "engine/log/Log.h"
@@ -85,9 +80,7 @@ void AdsManager::start() {
     if (instance != this) return;  // removed by the singleton rule
     AdvertisingSdk::current().initialize(android_id, true);
     startRoutine(StartAds());
-#ifdef QUILLMERE_HAS_BOARD
     creatorTiles = view().get<MAINCreatorTiles>();
-#endif
 }
 
 void AdsManager::ShowBanner() { startRoutine(BannerCor()); }
@@ -125,9 +118,7 @@ void AdsManager::HandleShowResult(ShowResult result) {
 void AdsManager::GetCoins() {
     auto balance = creditReward();
     if (!balance) return;
-#ifdef QUILLMERE_HAS_BOARD
     if (creatorTiles && creatorTiles->CoinsCount) creatorTiles->CoinsCount->text = *balance;
-#endif
 }
 
 void AdsManager::setRewardButtonShown(bool shown) {

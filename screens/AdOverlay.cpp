@@ -112,24 +112,28 @@ void AdOverlay::buildVideo(View& overlay, const VideoAdState& state,
                            const VideoAdControls& controls) {
     const HouseAd& ad = *state.ad;
     // Opaque, and catching every tap: the board waits underneath.
-    addRect(overlay, "Backdrop", {0, 0, W, H}, darker(ad.accent, 0.45f), 0, true);
-    addRect(overlay, "Glow", {-200, 260, W + 400, 1100}, darker(ad.accent, 0.7f), 550);
+    addRect(overlay, "Backdrop", {0, 0, W, H}, darker(Style::backgroundTop, 0.55f), 0, true);
+    const eng::Color bubble{ad.accent.r, ad.accent.g, ad.accent.b, 0.28f};
+    addRect(overlay, "Bubble1", {-200, 220, 560, 560}, bubble, 280);
+    addRect(overlay, "Bubble2", {780, 1260, 520, 520}, bubble, 260);
+    addRect(overlay, "Bubble3", {860, 250, 160, 160}, bubble, 80);
+    addRect(overlay, "Bubble4", {60, 1560, 120, 120}, bubble, 60);
 
-    addAdTag(overlay, {40, 56, 200, 64}, eng::Color{1, 1, 1, 0.22f}, Style::white);
-    auto& pill = addRect(overlay, "CountdownPill", {260, 56, 560, 64}, {0, 0, 0, 0.25f}, 32);
+    addAdTag(overlay, {40, 56, 240, 64}, eng::Color{1, 1, 1, 0.22f}, Style::white);
+    auto& pill = addRect(overlay, "CountdownPill", {300, 56, 560, 64}, {0, 0, 0, 0.25f}, 32);
     addText(pill, "Countdown", {16, 0, 528, 64}, countdownText(state), 38, Style::white);
     auto& close = Style::addButton(overlay, "Close", {920, 36, 120, 120}, "×",
                                    eng::Color{1, 1, 1, 0.92f}, 84, Style::ink);
     close.get<eng::Button>()->addHandler(controls.close);
 
-    auto& card = Style::addCard(overlay, "Card", {90, 420, 900, 980});
-    addSlices(card, ad, {50, 70, 800, 240}, 220);
-    addText(card, "Headline", {50, 380, 800, 200}, HouseAds::headline(ad), Style::textLarge,
+    auto& card = Style::addCard(overlay, "Card", {90, 470, 900, 880});
+    addSlices(card, ad, {50, 80, 800, 240}, 220);
+    addText(card, "Headline", {50, 360, 800, 170}, HouseAds::headline(ad), Style::textLarge,
             Style::ink, true);
-    addText(card, "Body", {60, 600, 780, 300}, HouseAds::body(ad), Style::text, Style::inkSoft,
+    addText(card, "Body", {60, 540, 780, 280}, HouseAds::body(ad), Style::text, Style::inkSoft,
             true);
 
-    auto& progress = overlay.addChild("Progress", {90, 1560, 900, 28});
+    auto& progress = overlay.addChild("Progress", {90, 1440, 900, 28});
     auto& bar = progress.add<eng::ProgressBar>();
     bar.backColor = {1, 1, 1, 0.25f};
     bar.fillColor = state.rewarded ? Style::coin : Style::white;

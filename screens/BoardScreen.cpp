@@ -16,6 +16,7 @@
 #include "engine/screen/Runtime.h"
 #include "screens/BoardParts.h"
 #include "screens/BoardTiles.h"
+#include "screens/RewardButton.h"
 #include "screens/ScreenIndex.h"
 #include "screens/ScrollIndicator.h"
 #include "screens/Screens.h"
@@ -141,8 +142,8 @@ eng::View& buildBottomBar(eng::View& board, GetHints& hints) {
     letters.add<eng::Image>(kHintLabelFace, 44).raycastTarget = false;
     hints.hintText = &addText(letters, "hintText", {18, 0, 354, 138}, Style::textLarge, Style::ink);
 
-    // The ad manager puts the reward button here.
-    bar.addChild("RewardSlot", {870, 16, 166, 138});
+    // Hidden until the ad manager has a rewarded video to offer.
+    addRewardButton(bar, {870, 16, 166, 138});
     return button;
 }
 
@@ -163,6 +164,7 @@ void buildBoardScreen(eng::View& root) {
     auto& windows = board.add<WindowsPrefab>();
     auto& sound = board.add<SoundClass>();
     auto& zoom = board.add<ImageSizeAnim>();
+    auto& ads = board.add<AdsManager>();
     // The tile builders pick their templates before the controller builds the board.
     text.executionOrder = -20;
     image.executionOrder = -20;
@@ -182,6 +184,7 @@ void buildBoardScreen(eng::View& root) {
     image.TileImageBIG = BoardTiles::photoTile(BoardTiles::kBig);
 
     auto& hintButton = buildBottomBar(board, hints);
+    ads.VIDEOButtons = {board.findPath("BottomBar/RewardButton")};
 
     // Windows last, so they lie above the board.
     auto& panel = BoardParts::buildHintsPanel(board, hints, *main.CoinsCount);

@@ -7,6 +7,7 @@
 #include "ads/sdk/HouseAds.h"
 #include "ads/sdk/OfflineAdClock.h"
 #include "data/GameSettings.h"
+#include "data/LangList.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
 
@@ -218,7 +219,7 @@ void OfflineAdvertisingSdk::showBanner(const std::string& placement) {
         return;
     }
     bannerVisible_ = true;
-    if (bannerView_) {
+    if (bannerView_ && bannerLanguage_ == LangList::translate) {
         bannerView_->setActive(true);  // kept loaded while hidden
     } else {
         buildBannerView();
@@ -238,6 +239,7 @@ void OfflineAdvertisingSdk::buildBannerView() {
     bannerView_ = &h->addChild("AdBanner", bannerRect());
     bannerView_->setSiblingIndex(0);
     bannerShownFor_ = 0;
+    bannerLanguage_ = LangList::translate;
     presenter_->buildBanner(*bannerView_, HouseAds::at(bannerAd_));
 }
 

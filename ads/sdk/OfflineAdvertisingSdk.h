@@ -96,7 +96,8 @@ private:
     bool bannerVisible_ = false;
     size_t bannerAd_ = 0;
     float bannerShownFor_ = 0;
-    size_t nextVideoAd_ = 0;
+    int bannerLanguage_ = 0;  // a banner shown again after a change of language is redrawn
+    size_t nextVideoAd_ = 1;  // the first video differs from the first banner
     std::optional<Video> video_;
     AdPresenter* presenter_ = nullptr;
     // The views below live while clock_ does (they share the runtime's overlay layer).
