@@ -96,7 +96,12 @@ TEST_F(LevelContent, EveryWordHasItsOwnReadablePicture) {
     for (int level = 0; level < TVT::kLevels; ++level) {
         auto pictures = LevelAssets::pictures(level);
         EXPECT_EQ(static_cast<int>(pictures.size()), words(level)) << "level " << level;
-        for (const auto& file : pictures) {
+        for (size_t k = 0; k < pictures.size(); ++k) {
+            const std::string& file = pictures[k];
+            // Picture k shows word k: the file names carry the word's index first.
+            std::string index = (k < 10 ? "0" : "") + std::to_string(k) + "-";
+            std::string name = file.substr(file.rfind('/') + 1);
+            EXPECT_EQ(name.substr(0, index.size()), index) << file;
             std::string bytes = readFile(file);
             ASSERT_GE(bytes.size(), 33u) << file;
             EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << file;
