@@ -45,8 +45,6 @@ public:
         return save.coins;
     }
 
-    std::string savePath() const { return (dir_ / "quillmere.brenholt").string(); }
-
     eng::LogCapture log;
     std::unique_ptr<eng::HeadlessRunner> runner;
     std::unique_ptr<eng::Player> player;

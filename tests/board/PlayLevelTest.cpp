@@ -332,3 +332,31 @@ TEST_F(Crediting, AWordListedTwiceGoesToTheEntryThePhotoRevealed) {
     for (auto* t : letterTiles(2)) EXPECT_FALSE(t->view().get<eng::Button>()->enabled);
     EXPECT_FALSE(photo(2)->view().get<eng::Button>()->enabled);
 }
+
+TEST_F(PlayLevel, TheGridScrollsByWheelAndDragEvenBetweenTiles) {
+    writeLevel(2, "HOUSE,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE,BREAD,CHAIR,CLOUD,FLOWER,HORSE,LEMON,"
+                  "PIANO,ROBOT,TIGER,WATCH");
+    openBoard(2);
+    eng::View& grid = *board().scroll;
+    auto& area = *grid.get<eng::ScrollArea>();
+    runtime().layout();
+    ASSERT_GT(area.contentHeight, grid.rect.h);
+    // A point in the gap between the first two columns.
+    const eng::Rect g = grid.screenRect();
+    const eng::Vec2 gap{g.x + letterTiles(0)[0]->view().rect.w + 20 + 5, g.y + 300};
+    auto send = [&](eng::InputEvent::Kind kind, eng::Vec2 at, float amount = 0) {
+        eng::InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        e.amount = amount;
+        runner->input().queue.push_back(e);
+    };
+    send(eng::InputEvent::Kind::Wheel, gap, 120);
+    player->stepFrames(1);
+    EXPECT_FLOAT_EQ(area.offset, 120);
+    send(eng::InputEvent::Kind::DragStart, {g.x + 500, g.y + 700});
+    send(eng::InputEvent::Kind::Drag, {g.x + 500, g.y + 500});
+    send(eng::InputEvent::Kind::DragEnd, {g.x + 500, g.y + 500});
+    player->stepFrames(1);
+    EXPECT_FLOAT_EQ(area.offset, 320);
+}
