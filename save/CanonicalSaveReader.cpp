@@ -6,13 +6,12 @@
 
 #include "save/SaveLayout.h"
 #include "save/nrbf/NrbfTypes.h"
+#include "save/nrbf/Utf8.h"
 
 namespace {
 
 using nrbf::PrimitiveType;
 using nrbf::RecordType;
-
-bool validUtf8(std::string_view s);
 
 class Pass {
 public:
@@ -85,7 +84,7 @@ public:
         }
         std::string_view s = in_.substr(pos_, len);
         pos_ += len;
-        if (!validUtf8(s)) ok_ = false;
+        if (!nrbf::Utf8::valid(s)) ok_ = false;
         return s;
     }
     void fail() { ok_ = false; }
@@ -95,28 +94,6 @@ private:
     size_t pos_ = 0;
     bool ok_ = true;
 };
-
-bool validUtf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t n = c >= 0xc2 && c <= 0xdf ? 1 : c >= 0xe0 && c <= 0xef ? 2 : c >= 0xf0 && c <= 0xf4 ? 3 : 0;
-        if (n == 0 || s.size() - i - 1 < n) return false;
-        uint32_t cp = c & (0x3f >> n);
-        for (size_t k = 1; k <= n; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xc0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3f);
-        }
-        if ((n == 2 && (cp < 0x800 || (cp >= 0xd800 && cp <= 0xdfff))) || (n == 3 && (cp < 0x10000 || cp > 0x10ffff)))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
 
 }  // namespace
 

@@ -5,57 +5,15 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "save/nrbf/IdMap.h"
+#include "save/nrbf/Utf8.h"
+
 namespace nrbf {
 namespace {
 
 struct Failure {
     std::string reason;
 };
-
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool validUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        // Most text is ASCII: skip it eight bytes at a time.
-        while (s.size() - i >= 8) {
-            uint64_t w;
-            std::memcpy(&w, s.data() + i, 8);
-            if (w & 0x8080808080808080ull) break;
-            i += 8;
-        }
-        if (i == s.size()) break;
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t n;
-        uint32_t cp;
-        if (c >= 0xc2 && c <= 0xdf) {
-            n = 1;
-            cp = c & 0x1f;
-        } else if (c >= 0xe0 && c <= 0xef) {
-            n = 2;
-            cp = c & 0x0f;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            n = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (s.size() - i - 1 < n) return false;
-        for (size_t k = 1; k <= n; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xc0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3f);
-        }
-        if ((n == 2 && (cp < 0x800 || (cp >= 0xd800 && cp <= 0xdfff))) ||
-            (n == 3 && (cp < 0x10000 || cp > 0x10ffff)))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
 
 // Bytes of one element of a fixed-width primitive; 0 for the variable-width ones.
 size_t widthOf(PrimitiveType t) {
@@ -83,36 +41,6 @@ size_t widthOf(PrimitiveType t) {
 }
 
 enum class Slot { Member, Element };
-
-// Ids to positions. A real file has a handful, looked up by a short scan; a hostile one
-// with thousands moves to a hash map so that lookups stay cheap.
-class IdMap {
-public:
-    bool add(int32_t id, uint32_t value) {
-        if (find(id)) return false;
-        if (map_.empty() && count_ < few_.size()) {
-            few_[count_++] = {id, value};
-        } else {
-            if (map_.empty()) map_.insert(few_.begin(), few_.begin() + static_cast<long>(count_));
-            map_.emplace(id, value);
-        }
-        return true;
-    }
-    const uint32_t* find(int32_t id) const {
-        if (!map_.empty()) {
-            auto it = map_.find(id);
-            return it == map_.end() ? nullptr : &it->second;
-        }
-        for (size_t i = 0; i < count_; ++i)
-            if (few_[i].first == id) return &few_[i].second;
-        return nullptr;
-    }
-
-private:
-    std::array<std::pair<int32_t, uint32_t>, 16> few_{};
-    size_t count_ = 0;
-    std::unordered_map<int32_t, uint32_t> map_;
-};
 
 // Lists a read gathers values in while the records nested in them are read; kept per
 // thread so that a load does not allocate them afresh.
@@ -219,7 +147,7 @@ private:
 
     std::string_view lengthPrefixedView() {
         std::string_view s = lengthPrefixedBytes();
-        if (!validUtf8(s)) fail("text is not UTF-8 at byte " + std::to_string(pos_ - s.size()));
+        if (!Utf8::valid(s)) fail("text is not UTF-8 at byte " + std::to_string(pos_ - s.size()));
         return s;
     }
 
@@ -276,7 +204,7 @@ private:
             need(n - 1);
             text = in_.substr(at, n);
             pos_ = at + n;
-            if (!validUtf8(text)) fail("bad char at byte " + std::to_string(at));
+            if (!Utf8::valid(text)) fail("bad char at byte " + std::to_string(at));
         } else {
             text = lengthPrefixedView();  // Decimal, String
         }
