@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -150,17 +152,27 @@ TEST(SaveCrash, KilledWhileSavingLeavesTheStateBeforeOrAfter) {
             writer(fds[1]);
         }
         ::close(fds[1]);
-        // The clock starts once the writer is under way, so a busy machine still sees saves.
-        char first;
-        ASSERT_EQ(::read(fds[0], &first, 1), 1) << "the writer did not start";
-        int micros = kill % 4 == 0 ? longLife(rng) : shortLife(rng);
+        // The clock starts once the writer is under way, so a busy machine still sees saves;
+        // long lives first wait for a dozen announced steps, so that the run crosses level
+        // closes however slow the machine is.
+        const bool longOne = kill % 4 == 0;
+        const long warmUp = longOne ? 12 : 1;
+        long seen = 0;
+        while (seen < warmUp) {
+            char buf[16];
+            ssize_t n = ::read(fds[0], buf, static_cast<size_t>(std::min<long>(16, warmUp - seen)));
+            if (n < 0 && errno == EINTR) continue;
+            ASSERT_GT(n, 0) << "the writer stopped announcing steps";
+            seen += n;
+        }
+        int micros = longOne ? longLife(rng) : shortLife(rng);
         std::this_thread::sleep_for(std::chrono::microseconds(micros));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer ended by itself (status " << status << ")";
-        long announced = 1 + drain(fds[0]);
+        long announced = seen + drain(fds[0]);
         ::close(fds[0]);
 
         // Every announced step but the last has finished; the last may or may not have.
