@@ -34,15 +34,34 @@ void roundCorners(SDL_Surface* s, int r) {
 }  // namespace
 
 PictureCache::~PictureCache() {
-    for (auto& [key, picture] : pictures_)
-        if (picture.texture) SDL_DestroyTexture(picture.texture);
+    for (auto& [key, entry] : pictures_)
+        if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+}
+
+void PictureCache::endFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        // Pictures that failed stay, so they are not decoded and logged again.
+        if (it->second.picture.texture && frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.picture.texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 const PictureCache::Picture& PictureCache::get(const std::string& path, int cornerPixels) {
     std::string key = cornerPixels > 0 ? path + '\n' + std::to_string(cornerPixels) : path;
-    if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+    if (auto it = pictures_.find(key); it != pictures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.picture;
+    }
 
-    Picture& picture = pictures_[key];
+    Entry& entry = pictures_[key];
+    entry.lastUsed = frame_;
+    Picture& picture = entry.picture;
     SDL_Surface* decoded = IMG_Load(path.c_str());
     if (!decoded) {
         if (cornerPixels == 0) Log::error("cannot load the picture " + path + ": " + IMG_GetError());

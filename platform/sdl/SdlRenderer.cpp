@@ -177,6 +177,7 @@ void SdlRenderer::draw(const DrawList& frame) {
         }
     }
     text_.endFrame();
+    pictures_.endFrame();
     flushQueued();
     ++frames_;
     if (present_) SDL_RenderPresent(renderer_);

@@ -96,13 +96,15 @@ void Monkey::act(eng::HeadlessRunner& runner) {
         return;
     }
     r -= options_.backChance;
-    if (r < options_.sureChance && stats_.frames >= dawdleUntil_) {
-        // A player short of coins takes the reward when it is offered.
-        if (eng::View* reward = TapTargets::readyNamed(rt, rt.root(), "RewardButton"); reward && chance() < 0.3) {
+    // A player short of coins takes the reward when it is offered.
+    if (r < options_.sureChance && chance() < 0.3)
+        if (eng::View* reward = TapTargets::readyNamed(rt, rt.root(), "RewardButton")) {
             ++stats_.taps;
+            ++stats_.rewardTaps;
             queue.push_back(TapTargets::tapOn(*reward));
             return;
         }
+    if (r < options_.sureChance && stats_.frames >= dawdleUntil_) {
         // The player's move, or a pause while the player would wait (a clip, a countdown).
         for (const auto& e : guide_.suggest(rt).events) {
             if (e.kind == eng::InputEvent::Kind::Tap) {
@@ -117,7 +119,9 @@ void Monkey::act(eng::HeadlessRunner& runner) {
         }
         return;
     }
-    if (chance() < (stats_.frames < dawdleUntil_ ? 0.97 : options_.idleChance)) return;
+    // Mostly a player watches a rewarded video to its end (the one that asks before closing).
+    const bool rewardOnScreen = rt.overlayRoot().find("Confirm") != nullptr;
+    if (chance() < (rewardOnScreen ? 0.995 : stats_.frames < dawdleUntil_ ? 0.97 : options_.idleChance)) return;
     double kind = chance();
     if (kind < 0.06) {
         // A wheel turn anywhere: most land on nothing that scrolls.
@@ -148,7 +152,7 @@ std::string Monkey::report() const {
     const auto& inv = invariants_;
     std::string out = "seed " + std::to_string(options_.seed) + ": " + std::to_string(s.frames) + " frames in " +
                       std::to_string(s.lives) + " game starts; " + std::to_string(s.taps) + " taps (" +
-                      std::to_string(s.sureTaps) + " on right tiles), " + std::to_string(s.scrolls) + " scrolls, " +
+                      std::to_string(s.sureTaps) + " a player's moves, " + std::to_string(s.rewardTaps) + " on the reward button), " + std::to_string(s.scrolls) + " scrolls, " +
                       std::to_string(s.backs) + " back presses\n";
     out += "screens opened:";
     for (size_t i = 0; i < s.screenOpenings.size(); ++i)

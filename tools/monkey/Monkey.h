@@ -34,7 +34,7 @@ public:
         int maxFailures = 20;       // stop once this many broken rules are found
     };
     struct Stats {
-        long frames = 0, lives = 0, taps = 0, sureTaps = 0, backs = 0, scrolls = 0;
+        long frames = 0, lives = 0, taps = 0, sureTaps = 0, rewardTaps = 0, backs = 0, scrolls = 0;
         std::array<long, 5> screenOpenings{};  // by screen index
     };
 
