@@ -13,5 +13,6 @@ struct AppOptions {
     long frames = 0;  // 0: until the game quits
     std::optional<std::string> screenshot;
     bool noAds = false;
+    bool autoplay = false;
     bool dumpTree = false;
 };

@@ -52,6 +52,8 @@ std::string CommandLine::usage() {
            "  --frames N         stop after N frames (1 to 1000000000)\n"
            "  --screenshot FILE  write the last frame to FILE as PNG (also with --headless)\n"
            "  --no-ads           serve no advertisements\n"
+           "  --autoplay         play every level of the language by itself, then quit\n"
+           "                     (status 0 once all are complete, 1 if it gets stuck)\n"
            "  --dump-tree        print the live view tree when the game ends\n"
            "\n"
            "Keys: Escape or Backspace goes back, F11 switches full screen.\n";
@@ -84,6 +86,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             r.options.headless = true;
         } else if (arg == "--no-ads") {
             r.options.noAds = true;
+        } else if (arg == "--autoplay") {
+            r.options.autoplay = true;
         } else if (arg == "--dump-tree") {
             r.options.dumpTree = true;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot") {

@@ -26,11 +26,19 @@
 #include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sdl/SdlWindow.h"
 #include "screens/Screens.h"
+#include "tools/autoplay/Autoplay.h"
 
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
+
+// An autoplay run succeeds only when it has completed every level.
+int autoplayStatus(const Autoplay& autoplay, int status) {
+    if (autoplay.state() == Autoplay::State::Playing)
+        eng::Log::error("autoplay: stopped before every level was complete");
+    return autoplay.state() == Autoplay::State::Finished ? status : 1;
+}
 
 }  // namespace
 
@@ -97,8 +105,9 @@ int GameApp::runHeadlessApp() {
     eng::RecordingLinkOpener links;  // headless runs open no browser
     eng::Links::setOpener(&links);
     int status = 0;
+    Autoplay autoplay;
     {
-        eng::Runtime runtime(eng::Backends{nullptr, nullptr, &metrics, nullptr});
+        eng::Runtime runtime(eng::Backends{nullptr, options_.autoplay ? &autoplay : nullptr, &metrics, nullptr});
         status = play(runtime);
         if (status == 0) {
             std::signal(SIGINT, requestStop);
@@ -112,7 +121,7 @@ int GameApp::runHeadlessApp() {
     }
     for (auto& url : links.opened) eng::Log::debug("a link was not opened (headless): " + url);
     eng::Links::setOpener(nullptr);
-    return status;
+    return options_.autoplay && status == 0 ? autoplayStatus(autoplay, status) : status;
 }
 
 int GameApp::runWindowed() {
@@ -132,7 +141,10 @@ int GameApp::runWindowed() {
     std::optional<eng::sdl::SdlSoundOutput> sound;
     if (audio) sound.emplace();
 
-    eng::Runtime runtime(eng::Backends{&renderer, &input, &metrics, sound ? &*sound : nullptr});
+    Autoplay autoplay;
+    autoplay.passThrough(&input);
+    eng::Runtime runtime(eng::Backends{&renderer, options_.autoplay ? static_cast<eng::InputSource*>(&autoplay) : &input,
+                                       &metrics, sound ? &*sound : nullptr});
     if (int status = play(runtime); status != 0) return status;
 
     using Clock = std::chrono::steady_clock;
@@ -151,5 +163,6 @@ int GameApp::runWindowed() {
         dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
         last = now;
     }
-    return finish(runtime) ? 0 : 1;
+    int status = finish(runtime) ? 0 : 1;
+    return options_.autoplay ? autoplayStatus(autoplay, status) : status;
 }

@@ -1,5 +1,8 @@
 #include "level/LevelAssets.h"
 
+#include <map>
+
+#include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -9,6 +12,34 @@ namespace {
 std::string& levelsFolder() {
     static std::string folder = "levels";
     return folder;
+}
+
+// Entries that no player can ever spell (empty ones match the empty field at once, others
+// never match the upper-case slices) or that repeat another: the list stays as it is, but
+// whoever made it learns where it is wrong.
+void reportFaults(const std::string& path, const std::vector<std::string>& words) {
+    constexpr int kMaxLines = 5;
+    int faults = 0;
+    std::map<std::string, size_t> seen;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        std::string fault;
+        std::string repaired;
+        for (const auto& c : TextCase::codePoints(w)) repaired += c;
+        if (w.empty())
+            fault = "is empty";
+        else if (repaired != w)
+            fault = "is not UTF-8 text";
+        else if (TextCase::upper(w) != w)
+            fault = "\"" + w.substr(0, 40) + "\" is not in upper case, so it can never be spelled";
+        else if (auto [at, fresh] = seen.emplace(w, i); !fresh)
+            fault = "\"" + w.substr(0, 40) + "\" repeats entry " + std::to_string(at->second + 1);
+        if (fault.empty()) continue;
+        if (++faults <= kMaxLines)
+            eng::Log::error("Word list " + path + ": entry " + std::to_string(i + 1) + " " + fault);
+    }
+    if (faults > kMaxLines)
+        eng::Log::error("Word list " + path + ": " + std::to_string(faults - kMaxLines) + " more faulty entries");
 }
 }  // namespace
 
@@ -54,6 +85,7 @@ std::vector<std::string> LevelAssets::readWordList(int level, int language) {
     }
     auto words = splitWordList(*text);
     if (words.empty()) eng::Log::error("Word list is empty: " + path);
+    reportFaults(path, words);
     return words;
 }
 

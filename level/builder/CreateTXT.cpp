@@ -65,6 +65,12 @@ void CreateTXT::ReadText(const std::string& indexLanguage, const std::string& fo
     }
 
     bool existed = eng::Files::exists(target);
+    // A list that is already right is left alone: a run over finished content writes nothing.
+    if (existed && eng::Files::readAll(target) == list) {
+        ++written;
+        eng::Log::debug("DONE");
+        return;
+    }
     std::string reason;
     if (!eng::Files::writeAtomically(target, list, &reason)) {
         eng::Log::error("Cannot write word list " + target + " (" + reason + ")");

@@ -10,7 +10,8 @@
 #include "data/TranslateVariableText.h"
 #include "level/LevelAssets.h"
 
-// A whole game's worth of small levels, written under an assets folder: every level of the
+// A whole game's worth of small levels, written into an assets folder in the game's layout
+// (levels/level_N/text, levels/level_N/image): every level of the
 // level tables with its word count in all seven languages, made of each language's own
 // letters (accents and Cyrillic included, now and then a word of two), and one picture file
 // per word. The headless runner never decodes pictures, so the files are empty.
@@ -25,7 +26,7 @@ public:
         std::mt19937 rng(seed);
         for (int level = 0; level < T::kLevels; ++level) {
             const int words = T::wordsInLevel[static_cast<size_t>(level)];
-            const auto folder = assets / LevelAssets::levelFolder(level);
+            const auto folder = assets / LevelAssets::folder() / ("level_" + std::to_string(level));
             std::filesystem::create_directories(folder / "text");
             std::filesystem::create_directories(folder / "image");
             for (int lang = 0; lang < T::kLanguages; ++lang) {

@@ -1,0 +1,119 @@
+// The whole game's figures with its real content, drawn by the SDL software renderer into an
+// offscreen canvas: opening a 20-word level with its pictures, and one frame of a busy board.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/CreateTextTile.h"
+#include "board/MAINCreatorTiles.h"
+#include "data/LangList.h"
+#include "data/TranslateVariableText.h"
+#include "engine/files/Files.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/screen/Runtime.h"
+#include "menus/LevelBulding.h"
+#include "menus/PlayScene.h"
+#include "platform/headless/Headless.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "save/SaveValue.h"
+#include "screens/ScreenIndex.h"
+#include "screens/Screens.h"
+#include "board/PrefabComponentTiles.h"
+#include "engine/components/Label.h"
+#include "tools/autoplay/BoardSolver.h"
+#include "tools/autoplay/TapTargets.h"
+
+namespace {
+
+constexpr int kLevel = 2;  // the first 20-word level
+const std::string kAssets = QUILLMERE_SOURCE_DIR "/assets";
+
+// The real assets, a data folder in memory where there is one, English chosen and the level
+// open, standard tiles (the most tiles in sight).
+void world() {
+    static bool ready = false;
+    if (ready) return;
+    ready = true;
+    std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    std::string dir = base + "/quillmere-bench-" + std::to_string(::getpid());
+    eng::Files::setPersistentDataPath(dir);
+    eng::Resources::setRoot(kAssets);
+    eng::Random::seed(12);
+    SaveValue s;
+    s.languageCount = 0;
+    s.progress_ended_levels[0] = kLevel;
+    s.ValueSave();
+    LangList::translate = 0;
+    LevelBulding::indexT = kLevel;
+    LevelBulding::translateTextLevel = "level 3";
+    PlayScene::sizeTiles = 0;
+}
+
+// A runtime that draws every frame on its own canvas; a new canvas has decoded nothing yet.
+struct Drawn {
+    Drawn() : canvas(eng::sdl::OffscreenCanvas::fontIn(kAssets)),
+              runtime(eng::Backends{&canvas.renderer(), &input, &canvas.metrics(), nullptr}) {
+        registerScreens(runtime);
+    }
+    eng::sdl::OffscreenCanvas canvas;
+    eng::ScriptedInput input;
+    eng::Runtime runtime;
+};
+
+// From the request to open the board to its first frame on the canvas: the screen built, the
+// word list read, the tiles made and shuffled, and every picture in sight decoded and drawn.
+void BM_OpenTwentyWordLevelWithPictures(benchmark::State& state) {
+    world();
+    size_t tiles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto drawn = std::make_unique<Drawn>();
+        state.ResumeTiming();
+        drawn->runtime.openScreen(ScreenIndex::Board);
+        drawn->runtime.step(1.0f / 60);
+        state.PauseTiming();
+        if (auto* main = BoardSolver::board(drawn->runtime)) tiles = main->TilesContainer.size();
+        drawn.reset();
+        state.ResumeTiming();
+    }
+    state.counters["tiles"] = static_cast<double>(tiles);
+}
+BENCHMARK(BM_OpenTwentyWordLevelWithPictures)->Unit(benchmark::kMillisecond);
+
+// One frame of a busy 20-word board drawn in software at 1080 x 1920: every tile playing its
+// appear clip again (restarted every half second), three slices selected, pictures decoded.
+void BM_BusyBoardFrameInSoftware(benchmark::State& state) {
+    world();
+    Drawn drawn;
+    drawn.runtime.openScreen(ScreenIndex::Board);
+    for (int i = 0; i < 90; ++i) drawn.runtime.step(1.0f / 60);
+    MAINCreatorTiles* main = BoardSolver::board(drawn.runtime);
+    if (!main || !main->createText) {
+        state.SkipWithError("no board");
+        return;
+    }
+    // Three slices selected that spell nothing yet (the last three letter tiles in sight).
+    int selected = 0;
+    for (auto it = main->TilesContainer.rbegin(); it != main->TilesContainer.rend() && selected < 3; ++it) {
+        eng::View& tile = (*it)->view();
+        if ((*it)->tileText && !(*it)->tileText->text.empty() && TapTargets::reachable(drawn.runtime, tile)) {
+            drawn.input.queue.push_back(TapTargets::tapOn(tile));
+            drawn.runtime.step(1.0f / 60);
+            ++selected;
+        }
+    }
+    long frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 30 == 0) main->StartAnimationTile();
+        drawn.runtime.step(1.0f / 60);
+    }
+    state.counters["tiles"] = static_cast<double>(main->TilesContainer.size());
+    state.counters["selected"] = static_cast<double>(main->createText->Tpreslice.size());
+}
+BENCHMARK(BM_BusyBoardFrameInSoftware)->Unit(benchmark::kMillisecond);
+
+}  // namespace
