@@ -1,0 +1,120 @@
+// Checks that the generated level content still follows tools/content/things.tsv, the master
+// list it is made from, and that every OpenMoji picture keeps its attribution.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kRoot = QUILLMERE_SOURCE_DIR;
+const char* const kKeys[] = {"e:", "f:", "r:", "s:", "p:", "g:", "i:"};
+
+struct Thing {
+    std::string source;
+    std::vector<std::string> words;  // en fr ru sp pt ge it
+    int level = 0;
+};
+
+std::vector<std::string> split(const std::string& line, char by) {
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, by);) cells.push_back(cell);
+    if (!line.empty() && line.back() == by) cells.emplace_back();
+    return cells;
+}
+
+std::vector<Thing> readThings() {
+    std::ifstream in(kRoot + "/tools/content/things.tsv");
+    std::vector<Thing> things;
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        auto cells = split(line, '\t');
+        if (cells.size() != 9) {
+            ADD_FAILURE() << "things.tsv: " << cells.size() << " columns in: " << line;
+            continue;
+        }
+        things.push_back({cells[0], {cells.begin() + 1, cells.begin() + 8}, std::stoi(cells[8])});
+    }
+    return things;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The picture's file name part after the index, as build_levels.py makes it from the English word.
+std::string slug(const std::string& english) {
+    std::string out;
+    for (char c : english) {
+        bool keep = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a'), keep = true;
+        if (keep) out += c;
+        else if (!out.empty() && out.back() != '-') out += '-';
+    }
+    while (!out.empty() && out.back() == '-') out.pop_back();
+    return out;
+}
+
+std::string twoDigits(size_t k) { return (k < 10 ? "0" : "") + std::to_string(k); }
+
+}  // namespace
+
+TEST(ThingsTable, EverySourceAppearsOnce) {
+    auto things = readThings();
+    ASSERT_FALSE(things.empty());
+    std::set<std::string> seen;
+    for (const auto& thing : things) EXPECT_TRUE(seen.insert(thing.source).second) << thing.source << " twice";
+}
+
+TEST(ThingsTable, MasterWordFilesFollowTheTable) {
+    std::map<int, std::vector<Thing>> levels;
+    for (auto& thing : readThings()) levels[thing.level].push_back(thing);
+    ASSERT_FALSE(levels.empty());
+    for (const auto& [level, things] : levels) {
+        std::string expected;
+        for (size_t k = 0; k < things.size(); ++k) {
+            expected += "# " + twoDigits(k) + "\n";
+            for (size_t language = 0; language < 7; ++language)
+                expected += kKeys[language] + things[k].words[language] + "\n";
+        }
+        std::string path = kRoot + "/assets/levels/level_" + std::to_string(level) + "/text/words.txt";
+        EXPECT_EQ(readFile(path), expected)
+            << path << " is stale: run tools/content/build_levels.py and quillmere-wordlists";
+    }
+}
+
+TEST(ThingsTable, EveryOpenMojiPictureIsAttributedAndNothingElse) {
+    std::map<int, size_t> next;
+    std::set<std::string> wanted;
+    for (const auto& thing : readThings()) {
+        size_t k = next[thing.level]++;
+        if (thing.source.rfind("openmoji:", 0) != 0) continue;
+        wanted.insert("levels/level_" + std::to_string(thing.level) + "/image/" + twoDigits(k) + "-" +
+                      slug(thing.words[0]) + ".png");
+    }
+    ASSERT_FALSE(wanted.empty());
+
+    std::set<std::string> listed;
+    std::stringstream licences(readFile(kRoot + "/assets/LICENSES.md"));
+    for (std::string line; std::getline(licences, line);) {
+        if (line.find("OpenMoji") == std::string::npos) continue;
+        auto cells = split(line, '`');
+        for (size_t i = 1; i < cells.size(); i += 2)
+            if (cells[i].rfind("levels/level_", 0) == 0) listed.insert(cells[i]);
+    }
+    for (const auto& file : wanted) {
+        EXPECT_TRUE(listed.count(file)) << file << " is an OpenMoji picture missing from LICENSES.md";
+        EXPECT_TRUE(std::filesystem::exists(kRoot + "/assets/" + file)) << file << " does not exist";
+    }
+    for (const auto& file : listed)
+        EXPECT_TRUE(wanted.count(file)) << file << " is listed as OpenMoji in LICENSES.md but is not one";
+}
