@@ -106,14 +106,16 @@ void BM_BusyBoardFrameInSoftware(benchmark::State& state) {
             ++selected;
         }
     }
+    const bool busy = state.range(0) != 0;
     long frame = 0;
     for (auto _ : state) {
-        if (frame++ % 30 == 0) main->StartAnimationTile();
+        if (busy && frame++ % 30 == 0) main->StartAnimationTile();
         drawn.runtime.step(1.0f / 60);
     }
     state.counters["tiles"] = static_cast<double>(main->TilesContainer.size());
     state.counters["selected"] = static_cast<double>(main->createText->Tpreslice.size());
 }
-BENCHMARK(BM_BusyBoardFrameInSoftware)->Unit(benchmark::kMillisecond);
+// Argument 1: the tiles' clips restarted every half second; 0: the same board at rest.
+BENCHMARK(BM_BusyBoardFrameInSoftware)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

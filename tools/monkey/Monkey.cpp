@@ -97,13 +97,14 @@ void Monkey::act(eng::HeadlessRunner& runner) {
     }
     r -= options_.backChance;
     // A player short of coins takes the reward when it is offered.
-    if (r < options_.sureChance && chance() < 0.3)
+    if (r < options_.sureChance && chance() < 0.3) {
         if (eng::View* reward = TapTargets::readyNamed(rt, rt.root(), "RewardButton")) {
             ++stats_.taps;
             ++stats_.rewardTaps;
             queue.push_back(TapTargets::tapOn(*reward));
             return;
         }
+    }
     if (r < options_.sureChance && stats_.frames >= dawdleUntil_) {
         // The player's move, or a pause while the player would wait (a clip, a countdown).
         for (const auto& e : guide_.suggest(rt).events) {
