@@ -52,8 +52,9 @@ void PictureCache::endFrame() {
     }
 }
 
-const PictureCache::Picture& PictureCache::get(const std::string& path, int cornerPixels) {
-    std::string key = cornerPixels > 0 ? path + '\n' + std::to_string(cornerPixels) : path;
+template <class Corner>
+const PictureCache::Picture& PictureCache::load(const std::string& key, const std::string& path, Corner corner,
+                                                int maxSide) {
     if (auto it = pictures_.find(key); it != pictures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.picture;
@@ -64,14 +65,24 @@ const PictureCache::Picture& PictureCache::get(const std::string& path, int corn
     Picture& picture = entry.picture;
     SDL_Surface* decoded = IMG_Load(path.c_str());
     if (!decoded) {
-        if (cornerPixels == 0) Log::error("cannot load the picture " + path + ": " + IMG_GetError());
+        if (logged_.insert(path).second) Log::error("cannot load the picture " + path + ": " + IMG_GetError());
         return picture;
     }
     // The canvas's own format: SDL's software blitter has its fast paths for it.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
     if (!rgba) return picture;
-    if (cornerPixels > 0) roundCorners(rgba, std::min({cornerPixels, rgba->w / 2, rgba->h / 2}));
+    // Halving with a linear filter averages each 2 x 2 block, so the smaller copy stays smooth.
+    while (maxSide > 0 && rgba->w >= 2 * maxSide && rgba->h >= 2 * maxSide) {
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, rgba->w / 2, rgba->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!half || SDL_SoftStretchLinear(rgba, nullptr, half, nullptr) != 0) {
+            SDL_FreeSurface(half);
+            break;
+        }
+        SDL_FreeSurface(rgba);
+        rgba = half;
+    }
+    if (int pixels = corner(rgba->w); pixels > 0) roundCorners(rgba, std::min({pixels, rgba->w / 2, rgba->h / 2}));
     picture.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
     picture.width = rgba->w;
     picture.height = rgba->h;
@@ -82,6 +93,23 @@ const PictureCache::Picture& PictureCache::get(const std::string& path, int corn
         SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
     }
     return picture;
+}
+
+namespace {
+
+std::string sized(std::string key, int maxSide) { return maxSide > 0 ? key + "\n@" + std::to_string(maxSide) : key; }
+
+}  // namespace
+
+const PictureCache::Picture& PictureCache::get(const std::string& path, int cornerPixels, int maxSide) {
+    std::string key = cornerPixels > 0 ? path + '\n' + std::to_string(cornerPixels) : path;
+    return load(sized(std::move(key), maxSide), path, [cornerPixels](int) { return cornerPixels; }, maxSide);
+}
+
+const PictureCache::Picture& PictureCache::getRounded(const std::string& path, float cornerFraction, int maxSide) {
+    std::string key = path + "\n~" + std::to_string(std::lround(cornerFraction * 65536));
+    return load(sized(std::move(key), maxSide), path,
+                [cornerFraction](int width) { return static_cast<int>(std::lround(cornerFraction * width)); }, maxSide);
 }
 
 }  // namespace eng::sdl

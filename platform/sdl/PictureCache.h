@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,8 +24,13 @@ public:
         int width = 0, height = 0;
     };
     // With `cornerPixels` > 0, a copy whose corners are rounded by that radius, measured
-    // in the picture's own pixels.
-    const Picture& get(const std::string& path, int cornerPixels = 0);
+    // in the picture's own pixels. With `maxSide` > 0 the picture is kept halved while both
+    // its sides stay at least twice `maxSide`: a 512-pixel photograph drawn on a 160-unit
+    // tile needs a quarter of its pixels (and its own pixels are then the halved ones).
+    const Picture& get(const std::string& path, int cornerPixels = 0, int maxSide = 0);
+    // The copy with rounded corners whose radius is `cornerFraction` of the picture's width,
+    // decoded straight from the file: a photo shown only rounded is decoded (and held) once.
+    const Picture& getRounded(const std::string& path, float cornerFraction, int maxSide = 0);
     void endFrame();
     size_t size() const { return pictures_.size(); }
 
@@ -35,8 +41,13 @@ private:
         Picture picture;
         long lastUsed = 0;
     };
+    // Decodes `path` into `entry`, rounding the corners by the radius `corner` gives for the
+    // picture's width (none for 0).
+    template <class Corner>
+    const Picture& load(const std::string& key, const std::string& path, Corner corner, int maxSide);
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> pictures_;
+    std::unordered_set<std::string> logged_;  // pictures that failed, each logged once
     long frame_ = 0;
 };
 

@@ -255,7 +255,24 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
 }
 
 void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
-    const PictureCache::Picture* pic = &pictures_.get(item.picture);
+    // Pictures are kept at about the size they are drawn, by powers of two so that a clip
+    // scaling a view does not decode it again (a board's photographs are a megabyte each at
+    // their own size).
+    int drawn = static_cast<int>(std::ceil(std::max(item.rect.w, item.rect.h) * box_.scale));
+    int maxSide = 16;
+    while (maxSide < drawn) maxSide *= 2;
+    // A rounded picture that fills its rectangle needs no plain copy to learn its size: only
+    // the rounded one is decoded and kept.
+    if (item.cornerRadius > 0 && !item.preserveAspect && item.rect.w > 0) {
+        const PictureCache::Picture& rounded = pictures_.getRounded(item.picture, item.cornerRadius / item.rect.w, maxSide);
+        if (!rounded.texture) return;
+        if (axisAligned(m))
+            copy(rounded.texture, nullptr, nullptr, pixelBox(m, item.rect), toSdl(item.color));
+        else
+            drawQuad(renderer_, rounded.texture, m, item.rect, toSdl(item.color)), queued_ = true;
+        return;
+    }
+    const PictureCache::Picture* pic = &pictures_.get(item.picture, 0, maxSide);
     if (!pic->texture || pic->width <= 0 || pic->height <= 0) return;
     Rect r = item.rect;
     if (item.preserveAspect) {
@@ -267,7 +284,7 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
         // The radius in the picture's own pixels, so the copy is made once per look.
         int corner = static_cast<int>(std::lround(item.cornerRadius * pic->width / r.w));
         if (corner > 0) {
-            const PictureCache::Picture& rounded = pictures_.get(item.picture, corner);
+            const PictureCache::Picture& rounded = pictures_.get(item.picture, corner, maxSide);
             if (rounded.texture) pic = &rounded;
         }
     }

@@ -1,5 +1,5 @@
 // A session goes through hundreds of photographs, each a megabyte once decoded: the renderer
-// keeps only those drawn lately.
+// keeps only those drawn lately, each at about the size it is drawn.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "platform/sdl/SdlLibrary.h"
 #include "tests/stress/TempFolder.h"
 
-TEST(PictureCache, DropsPicturesNoLongerDrawnButNotTheMemoryOfOnesThatFailed) {
+TEST(PictureCache, DropsWhatIsNoLongerDrawnAndKeepsTheRestAtTheSizeDrawn) {
     eng::sdl::SdlLibrary sdl;
     TempFolder folder("pictures");
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -50,6 +50,15 @@ TEST(PictureCache, DropsPicturesNoLongerDrawnButNotTheMemoryOfOnesThatFailed) {
         int lines = 0;
         for (const auto& l : log.lines()) lines += l.text.find("cannot load the picture " + broken) != std::string::npos;
         EXPECT_EQ(lines, 1);
+    }
+    {
+        // Kept at no less than the size asked for, by halves: 32 px asked at most 8 is 8 px.
+        eng::sdl::PictureCache cache(renderer);
+        EXPECT_EQ(cache.get(paths[0], 0, 8).width, 8);
+        EXPECT_EQ(cache.get(paths[0], 0, 12).width, 16);
+        EXPECT_EQ(cache.getRounded(paths[0], 0.25f, 16).width, 16);
+        EXPECT_EQ(cache.get(paths[0]).width, 32);
+        EXPECT_EQ(cache.size(), 4u) << "each size is its own copy";
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
