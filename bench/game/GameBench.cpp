@@ -1,7 +1,6 @@
 // The whole game's figures with its real content, drawn by the SDL software renderer into an
 // offscreen canvas: opening a 20-word level with its pictures, and one frame of a busy board.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -39,7 +38,8 @@ void world() {
     if (ready) return;
     ready = true;
     std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string dir = base + "/quillmere-bench-" + std::to_string(::getpid());
+    // One folder for every run: the save is written afresh below.
+    std::string dir = base + "/quillmere-bench-game";
     eng::Files::setPersistentDataPath(dir);
     eng::Resources::setRoot(kAssets);
     eng::Random::seed(12);
