@@ -35,9 +35,11 @@
 class BoardShots : public ::testing::Test {
 protected:
     void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (auto& c : name)
+            if (c == '/') c = '_';
         dir_ = std::filesystem::temp_directory_path() /
-               ("quillmere-board-shots-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("quillmere-board-shots-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "data");
         eng::Files::setPersistentDataPath((dir_ / "data").string());

@@ -24,9 +24,12 @@
 class TileRules : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // Parameterised cases are named "Case/3": keep the folder flat, so it is removed whole.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (auto& c : name)
+            if (c == '/') c = '_';
         dir_ = std::filesystem::temp_directory_path() /
-               ("quillmere-tiles-" + std::to_string(::getpid()) + "-" + info->name());
+               ("quillmere-tiles-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         eng::Files::setPersistentDataPath(dir_.string());
