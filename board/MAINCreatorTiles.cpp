@@ -92,7 +92,7 @@ void MAINCreatorTiles::StartCreate() {
     // credited with it.
     const size_t words = static_cast<size_t>(T::wordsInLevel[level()]);
     if (words > 0 && newsaves.indexSolvedWords[lang()].size() >= words) {
-        eng::Log::error("Level " + std::to_string(LevelBulding::indexT) +
+        eng::Log::error("Level " + std::to_string(PlayerChoices::indexT) +
                         " was saved with every word solved; it is closed now");
         completeLevel();
     }
