@@ -23,7 +23,7 @@
 #include "menus/PlayScene.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "save/SaveValue.h"
-#include "screens/ScreenIndex.h"
+#include "data/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "ui/Click.h"
 
