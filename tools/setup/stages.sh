@@ -73,15 +73,16 @@ quillmere_build() {
     echo "==> $what ($jobs jobs)"
     local tty=0
     [ -t 1 ] && tty=1
-    # NINJA_STATUS puts "[done/total]" in front of each step.
-    NINJA_STATUS="[%f/%t] " cmake "${args[@]}" 2>&1 | quillmere_progress "$log" "$tty"
-    local status=${PIPESTATUS[0]}
+    # NINJA_STATUS puts "[done/total]" in front of each step. The reader always succeeds, so
+    # with pipefail the pipeline's status is the build's.
+    local status=0
+    NINJA_STATUS="[%f/%t] " cmake "${args[@]}" 2>&1 | quillmere_progress "$log" "$tty" || status=$?
     [ "$status" -eq 0 ] && return 0
-    local first
-    first=$(grep -n -m1 '^FAILED:' "$log" | cut -d: -f1)
-    if [ -n "$first" ]; then
+    if grep -q '^FAILED:' "$log"; then
+        # Each failed step's messages run from its FAILED line to the next step's status.
         echo "!! $what failed; the compiler said:" >&2
-        tail -n "+$first" "$log" | head -n "${QUILLMERE_LOG_TAIL:-60}" | sed 's/^/   | /' >&2
+        awk '/^FAILED:/ { shown = 1 } /^\[[0-9]+\/[0-9]+\] / { shown = 0 } shown' "$log" |
+            head -n "${QUILLMERE_LOG_TAIL:-60}" | sed 's/^/   | /' >&2
         echo "!! whole log: $log" >&2
     else
         quillmere_show_failure "$what" "$log"
