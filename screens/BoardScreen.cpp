@@ -5,6 +5,7 @@
 #include "board/ImageSizeAnim.h"
 #include "board/MAINCreatorTiles.h"
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Animator.h"
@@ -17,7 +18,6 @@
 #include "screens/BoardParts.h"
 #include "screens/BoardTiles.h"
 #include "screens/RewardButton.h"
-#include "screens/ScreenIndex.h"
 #include "screens/ScrollIndicator.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
@@ -185,6 +185,8 @@ void buildBoardScreen(eng::View& root) {
 
     auto& hintButton = buildBottomBar(board, hints);
     ads.VIDEOButtons = {board.findPath("BottomBar/RewardButton")};
+    ads.findCreatorTiles = [](eng::View& v) { return v.get<MAINCreatorTiles>(); };
+    ads.coinsLabel = [](MAINCreatorTiles& m) { return m.CoinsCount; };
 
     // Windows last, so they lie above the board.
     auto& panel = BoardParts::buildHintsPanel(board, hints, *main.CoinsCount);

@@ -7,9 +7,11 @@
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "screens/MenuLook.h"
+#include "screens/SavedLanguage.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
 #include "screens/Style.h"
+#include "ui/Click.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ void buildLanguageScreen(eng::View& root) {
     auto& lang = list.add<LangList>();
     // Starts before the screen's other components read the save file it may have to create.
     lang.executionOrder = -10;
+    lang.newsaves = std::make_shared<SavedLanguage>();
+    lang.clickSound = [] { Click::ClickSou(); };
     lang.collang = {
         {0.93f, 0.33f, 0.31f, 1},  // English
         {0.25f, 0.47f, 0.96f, 1},  // French

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ScreenIndex.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Button.h"
 #include "engine/components/Image.h"
@@ -10,7 +11,6 @@
 #include "menus/LoadScene.h"
 #include "menus/PlayScene.h"
 #include "screens/MenuLook.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
 #include "screens/Style.h"

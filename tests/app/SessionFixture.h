@@ -14,6 +14,7 @@
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "engine/components/ScrollArea.h"
 #include "engine/files/Files.h"
 #include "engine/random/Random.h"
@@ -23,7 +24,6 @@
 #include "platform/headless/Headless.h"
 #include "save/SaveValue.h"
 #include "save/SavesXMLLogic.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "ui/Click.h"
 

@@ -13,6 +13,7 @@
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "engine/components/Label.h"
 #include "engine/components/ScrollArea.h"
 #include "engine/files/Files.h"
@@ -24,7 +25,6 @@
 #include "menus/PlayScene.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "save/SaveValue.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "ui/Click.h"
 
