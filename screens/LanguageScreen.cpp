@@ -24,7 +24,7 @@ eng::Template languageButtonTemplate() {
     templ->add<eng::Image>(Style::secondary, kButtonH / 2);
     auto& button = templ->add<eng::Button>();
     auto& text = templ->addChild("Text", {20, 0, kButtonW - 40, kButtonH});
-    auto& label = text.add<eng::Label>("", Style::textLarge, Style::white);
+    auto& label = Style::onFace(text.add<eng::Label>("", Style::textLarge, Style::white));
     auto& lb = templ->add<LanguageButton>();
     lb.languageButton = &button;
     lb.textLang = &label;

@@ -43,7 +43,7 @@ void addTilePreview(eng::View& parent, eng::Rect area, int columns, int rows, fl
         auto& f = t.addChild("Face", {inset, inset, tile - 2 * inset, tile - 2 * inset});
         f.add<eng::Image>(face, tile * 0.18f).raycastTarget = false;
         auto& text = t.addChild("Text", {0, 0, tile, tile});
-        text.add<eng::Label>(slices[i % slices.size()], tile * 0.42f, picked ? Style::white : Style::ink);
+        Style::onFace(text.add<eng::Label>(slices[i % slices.size()], tile * 0.42f, picked ? Style::white : Style::ink));
     }
 }
 
