@@ -27,12 +27,15 @@ public:
 };
 
 struct InputEvent {
+    // Text: typed characters (UTF-8, already composed by the front end's input method).
+    // Erase: the Backspace key; a screen that takes typed text uses it, elsewhere it is Back.
     // Redraw: the window lost what it showed (uncovered, resized); the next frame is drawn
     // even when it equals the last.
-    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd, ToggleFullscreen, Redraw };
+    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd, ToggleFullscreen, Text, Erase, Redraw };
     Kind kind = Kind::Tap;
     Vec2 position;     // design units, for taps, wheel and drags
     float amount = 0;  // wheel: design units to scroll (positive = content moves up)
+    std::string text;  // Text
 };
 
 // Delivers the events that happened since the last call.

@@ -105,6 +105,7 @@ void Runtime::changeScreen() {
         collectPersistent(*root_, keep);
         for (View* v : keep) makePersistent(*v);
         dragArea_ = nullptr;
+        textEntry_ = false;
         root_ = makeLayer("Screen");
         screenIndex_ = index;
         ++deferDepth_;
@@ -150,6 +151,7 @@ void Runtime::runStep(float dt, bool readInput) {
     time_ += static_cast<double>(dt);
     ++frames_;
     backPressed_ = false;
+    keysTyped_.clear();
 
     layout();
     bool inputArrived = false;
@@ -182,7 +184,12 @@ void Runtime::runStep(float dt, bool readInput) {
 
     for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) layer->sweep();
     if (dragArea_ && !holds(dragArea_)) dragArea_ = nullptr;
-    if (pendingScreen_ >= 0) changeScreen();
+    if (pendingScreen_ >= 0) {
+        changeScreen();
+        // The new screen's components start now, so its first drawn frame already shows
+        // what they fill in (titles, counters, lists scrolled into place).
+        startBecameActive();
+    }
     inStep_ = false;
 
     drew_ = false;
@@ -254,6 +261,17 @@ void Runtime::handle(const InputEvent& e) {
         case InputEvent::Kind::DragEnd: dragArea_ = nullptr; break;
         case InputEvent::Kind::ToggleFullscreen: break;  // the window's business
         case InputEvent::Kind::Redraw: redraw_ = true; break;
+        case InputEvent::Kind::Text:
+            // Control characters are keys of their own (Erase), never typed text.
+            for (char c : e.text)
+                if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) keysTyped_ += c;
+            break;
+        case InputEvent::Kind::Erase:
+            if (textEntry_)
+                keysTyped_ += '\b';
+            else
+                ++backQueued_;
+            break;
     }
 }
 
@@ -272,6 +290,8 @@ View* Runtime::tapAt(Vec2 p) {
         if (button->enabled) {
             button->click();
             took = control;
+        } else {
+            button->refuse();
         }
     } else if (auto* toggle = control->get<Toggle>()) {
         if (toggle->enabled) {
