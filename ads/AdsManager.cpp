@@ -1,6 +1,5 @@
 #include "ads/AdsManager.h"
 
-#include "board/MAINCreatorTiles.h"
 #include "data/GameSettings.h"
 #include "engine/components/Label.h"
 #include "engine/log/Log.h"
@@ -46,6 +45,8 @@ AdsManager::AdsManager() : android_id(GameSettings::get().android_id) { register
 AdsManager::AdsManager(const AdsManager& o)
     : Cloneable(o),
       creatorTiles(o.creatorTiles),
+      findCreatorTiles(o.findCreatorTiles),
+      coinsLabel(o.coinsLabel),
       android_id(o.android_id),
       video_ad(o.video_ad),
       rewarded_video_ad(o.rewarded_video_ad),
@@ -80,7 +81,7 @@ void AdsManager::start() {
     if (instance != this) return;  // removed by the singleton rule
     AdvertisingSdk::current().initialize(android_id, true);
     startRoutine(StartAds());
-    creatorTiles = view().get<MAINCreatorTiles>();
+    creatorTiles = findCreatorTiles ? findCreatorTiles(view()) : nullptr;
 }
 
 void AdsManager::ShowBanner() { startRoutine(BannerCor()); }
@@ -118,7 +119,8 @@ void AdsManager::HandleShowResult(ShowResult result) {
 void AdsManager::GetCoins() {
     auto balance = creditReward();
     if (!balance) return;
-    if (creatorTiles && creatorTiles->CoinsCount) creatorTiles->CoinsCount->text = *balance;
+    eng::Label* label = creatorTiles && coinsLabel ? coinsLabel(*creatorTiles) : nullptr;
+    if (label) label->text = *balance;
 }
 
 void AdsManager::setRewardButtonShown(bool shown) {

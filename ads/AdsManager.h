@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "engine/routine/Routine.h"
 
 class MAINCreatorTiles;
+namespace eng {
+class Label;
+}
 
 // The board screen's ad manager, on the board controller's view: it initialises the
 // advertising SDK (AdvertisingSdk::current()), keeps the banner up once one is ready, shows
@@ -24,6 +28,10 @@ public:
     ~AdsManager() override;
 
     MAINCreatorTiles* creatorTiles = nullptr;
+    // The board controller lies a layer above this folder, so the board screen's wiring says
+    // how to find it on this view and which of its labels shows the coins.
+    std::function<MAINCreatorTiles*(eng::View&)> findCreatorTiles;
+    std::function<eng::Label*(MAINCreatorTiles&)> coinsLabel;
     std::string android_id;  // GameSettings::get().android_id when the manager is made
     std::string video_ad = "video";
     std::string rewarded_video_ad = "rewardedVideo";

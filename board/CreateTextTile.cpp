@@ -6,6 +6,7 @@
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
+#include "data/PlayerChoices.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Animator.h"
@@ -15,14 +16,12 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "level/LevelAssets.h"
-#include "menus/LevelBulding.h"
-#include "menus/PlayScene.h"
 #include "save/SaveValue.h"
 #include "ui/Click.h"
 
 void CreateTextTile::start() {
     creatorTiles = view().get<MAINCreatorTiles>();
-    if (PlayScene::sizeTiles == 1) TileText = TileTextBIG;
+    if (PlayerChoices::sizeTiles == 1) TileText = TileTextBIG;
 }
 
 void CreateTextTile::TEXTCreator() {
@@ -32,7 +31,7 @@ void CreateTextTile::TEXTCreator() {
 }
 
 void CreateTextTile::ReadText() {
-    Lname = LevelAssets::readWordList(LevelBulding::indexT, LangList::translate);
+    Lname = LevelAssets::readWordList(PlayerChoices::indexT, LangList::translate);
 }
 
 std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,
@@ -60,7 +59,7 @@ void CreateTextTile::FalseText() {
     }
     if (falseNames.empty()) {
         // No words, no pool: nothing to repeat, and nothing worth saving.
-        eng::Log::error("No decoys for level " + std::to_string(LevelBulding::indexT) +
+        eng::Log::error("No decoys for level " + std::to_string(PlayerChoices::indexT) +
                         ": the level has no slices");
         return;
     }

@@ -5,6 +5,7 @@
 #include "board/ImageSizeAnim.h"
 #include "board/MAINCreatorTiles.h"
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Animator.h"
@@ -17,7 +18,6 @@
 #include "screens/BoardParts.h"
 #include "screens/BoardTiles.h"
 #include "screens/RewardButton.h"
-#include "screens/ScreenIndex.h"
 #include "screens/ScrollIndicator.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
@@ -134,7 +134,7 @@ eng::View& buildBottomBar(eng::View& board, GetHints& hints) {
     auto& bulb = button.addChild("Bulb", {20, 34, 70, 70});
     bulb.add<eng::Image>(eng::Color{1, 1, 1, 0.95f}, 35).raycastTarget = false;
     bulb.addChild("Glow", {19, 19, 32, 32}).add<eng::Image>(Style::coin, 16).raycastTarget = false;
-    auto& caption = addText(button, "Text", {100, 0, bw - 116, bh}, Style::text + 2, Style::white);
+    auto& caption = Style::onFace(addText(button, "Text", {100, 0, bw - 116, bh}, Style::text + 2, Style::white));
     caption.text = TextCase::upper(TranslateVariableText::m_help[static_cast<size_t>(LangList::translate)]);
     button.add<eng::Button>();
 
@@ -185,6 +185,8 @@ void buildBoardScreen(eng::View& root) {
 
     auto& hintButton = buildBottomBar(board, hints);
     ads.VIDEOButtons = {board.findPath("BottomBar/RewardButton")};
+    ads.findCreatorTiles = [](eng::View& v) { return v.get<MAINCreatorTiles>(); };
+    ads.coinsLabel = [](MAINCreatorTiles& m) { return m.CoinsCount; };
 
     // Windows last, so they lie above the board.
     auto& panel = BoardParts::buildHintsPanel(board, hints, *main.CoinsCount);

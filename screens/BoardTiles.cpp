@@ -46,6 +46,9 @@ eng::Template letterTile(float size) {
     auto& label = root->addChild("Text", {face.x + pad, face.y, face.w - 2 * pad, face.h})
                       .add<eng::Label>("", size * 0.44f, eng::Color::black());
     label.minFontSize = size * 0.2f;
+    // White once selected, on any of the highlight colours; a space is a letter here.
+    Style::onFace(label);
+    label.showSpaces = true;
     comp.tileText = &label;
     return root;
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ScreenIndex.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Button.h"
 #include "engine/components/Image.h"
@@ -10,7 +11,6 @@
 #include "menus/LoadScene.h"
 #include "menus/PlayScene.h"
 #include "screens/MenuLook.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
 #include "screens/Style.h"
@@ -43,7 +43,7 @@ void addTilePreview(eng::View& parent, eng::Rect area, int columns, int rows, fl
         auto& f = t.addChild("Face", {inset, inset, tile - 2 * inset, tile - 2 * inset});
         f.add<eng::Image>(face, tile * 0.18f).raycastTarget = false;
         auto& text = t.addChild("Text", {0, 0, tile, tile});
-        text.add<eng::Label>(slices[i % slices.size()], tile * 0.42f, picked ? Style::white : Style::ink);
+        Style::onFace(text.add<eng::Label>(slices[i % slices.size()], tile * 0.42f, picked ? Style::white : Style::ink));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Animator.h"
@@ -35,7 +36,6 @@
 #include "platform/headless/Headless.h"
 #include "save/SaveValue.h"
 #include "save/SavesXMLLogic.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "ui/Click.h"
 

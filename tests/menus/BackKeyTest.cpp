@@ -2,7 +2,7 @@
 
 #include "MenuFixture.h"
 #include "ads/sdk/ScriptedAdvertisingSdk.h"
-#include "screens/ScreenIndex.h"
+#include "data/ScreenIndex.h"
 
 namespace {
 

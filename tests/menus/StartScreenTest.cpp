@@ -1,9 +1,9 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
-#include "screens/ScreenIndex.h"
 
 namespace {
 
