@@ -87,6 +87,15 @@ void MAINCreatorTiles::StartCreate() {
     if (LevelName) LevelName->text = TextCase::upper(PlayerChoices::translateTextLevel);
     // The hint button wears the colour the next selection will take, from the start on.
     if (get && get->butHint) get->butHint->color = T::color[static_cast<size_t>(colorIndex)];
+    // A process ended between the save of the last word and the one that closes the level
+    // leaves every word solved: close it now, as that word would have. Its coins were
+    // credited with it.
+    const size_t words = static_cast<size_t>(T::wordsInLevel[level()]);
+    if (words > 0 && newsaves.indexSolvedWords[lang()].size() >= words) {
+        eng::Log::error("Level " + std::to_string(PlayerChoices::indexT) +
+                        " was saved with every word solved; it is closed now");
+        completeLevel();
+    }
 }
 
 void MAINCreatorTiles::ContentShuffle() {

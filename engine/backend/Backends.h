@@ -57,4 +57,13 @@ public:
     virtual bool open(const std::string& url) = 0;
 };
 
+// The front end's pieces, borrowed by the runtime. Any may be null: the runtime then
+// draws nothing, reads no input, plays no sound, and opens links through Links' default.
+struct Backends {
+    Renderer* renderer = nullptr;
+    InputSource* input = nullptr;
+    TextMetrics* metrics = nullptr;
+    SoundOutput* sound = nullptr;
+};
+
 }  // namespace eng

@@ -13,15 +13,6 @@
 
 namespace eng {
 
-// The front end's pieces, borrowed by the runtime. Any may be null: the runtime then
-// draws nothing, reads no input, plays no sound, and opens links through Links' default.
-struct Backends {
-    Renderer* renderer = nullptr;
-    InputSource* input = nullptr;
-    TextMetrics* metrics = nullptr;
-    SoundOutput* sound = nullptr;
-};
-
 // The running game: screens by index, the live view tree, the frame loop.
 //
 // One Runtime exists at a time; game code reaches it through Runtime::current(), as it

@@ -1,4 +1,4 @@
-#include "platform/headless/Headless.h"
+#include "platform/headless/Player.h"
 
 #include <cstdio>
 

@@ -1,19 +1,13 @@
-#include "platform/headless/Headless.h"
-
-#include "engine/links/Links.h"
+#include "platform/headless/HeadlessRunner.h"
 
 namespace eng {
 
-void RecordingSoundOutput::play(int channel, const std::string& soundPath) {
-    played.push_back({channel, soundPath});
-}
-
-void RecordingSoundOutput::stop(int) { ++stops; }
-
-HeadlessRunner::HeadlessRunner(float frameTime) : frameTime_(frameTime > 0 ? frameTime : 1.0f / 60.0f) {
+HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup)
+    : frameTime_(setup.frameTime > 0 ? setup.frameTime : 1.0f / 60.0f) {
     previousOpener_ = Links::opener();
     Links::setOpener(&links_);
-    runtime_ = std::make_unique<Runtime>(Backends{&renderer_, &input_, &metrics_, &sound_});
+    runtime_ = std::make_unique<Runtime>(Backends{&renderer_, setup.input ? setup.input : &input_,
+                                                  setup.metrics ? setup.metrics : &metrics_, &sound_});
 }
 
 HeadlessRunner::~HeadlessRunner() {
