@@ -6,6 +6,7 @@
 
 #include "engine/behaviour/Behaviour.h"
 #include "engine/components/Animator.h"
+#include "engine/components/BackKeyCatcher.h"
 #include "engine/components/Button.h"
 #include "engine/components/ScrollArea.h"
 #include "engine/components/Toggle.h"
@@ -138,6 +139,22 @@ void Runtime::startBecameActive() {
         if (!b->started() && live(b)) b->runStart();
 }
 
+bool Runtime::giveBackToCatcher() {
+    // Topmost first: the overlay layer is drawn last, and within a layer later views on top.
+    for (View* layer : {overlay_.get(), persistent_.get(), root_.get()}) {
+        std::vector<BackKeyCatcher*> catchers;
+        layer->getAllInChildren(catchers, true);
+        for (auto it = catchers.rbegin(); it != catchers.rend(); ++it) {
+            BackKeyCatcher* c = *it;
+            if (c->destroyed() || c->view().destroyPending() || !c->onBack) continue;
+            auto handler = c->onBack;  // it may remove its own view
+            handler();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Runtime::step(float dt) {
     inStep_ = true;
     dt_ = dt;
@@ -150,8 +167,8 @@ void Runtime::step(float dt) {
     if (backends_.input)
         for (const InputEvent& e : backends_.input->poll()) handle(e);
     if (backQueued_ > 0) {
-        backPressed_ = true;
         --backQueued_;
+        if (!giveBackToCatcher()) backPressed_ = true;
     }
 
     startBecameActive();

@@ -21,7 +21,8 @@ namespace eng {
 // Frame order, step(dt):
 //   1. layout (grids, scroll areas), then input: taps are hit-tested to the topmost enabled
 //      button, the back key is "pressed" for this frame only (one Back event = one frame;
-//      two that arrive together press it in two frames running),
+//      two that arrive together press it in two frames running); a shown BackKeyCatcher
+//      takes the press instead,
 //      wheel and drags scroll the scroll area under the point
 //   2. awake/start of behaviours that became active, then update() of active behaviours
 //   3. routines, 4. clips (their events run here)
@@ -123,6 +124,8 @@ private:
     bool backPressed_ = false;
     bool textEntry_ = false;
     std::string keysTyped_;
+    // Hands a press of the back key to the topmost shown BackKeyCatcher; false when none.
+    bool giveBackToCatcher();
     bool inStep_ = false;
     double time_ = 0;
     float dt_ = 0;
