@@ -38,8 +38,9 @@ eng::Label& addText(View& parent, const std::string& name, Rect rect, const std:
 // The small "AD" mark every advertisement carries.
 void addAdTag(View& parent, Rect rect, eng::Color back, eng::Color ink) {
     auto& tag = addRect(parent, "AdTag", rect, back, rect.h / 2);
-    addText(tag, "Text", {8, 0, rect.w - 16, rect.h}, HouseAds::text(HouseAds::Text::AdTag),
-            rect.h * 0.6f, ink);
+    // Clear of the pill's round ends; small enough that an accent keeps clear of its top.
+    addText(tag, "Text", {rect.h / 2 + 2, 0, rect.w - rect.h - 4, rect.h}, HouseAds::text(HouseAds::Text::AdTag),
+            rect.h * 0.42f, ink);
 }
 
 // The ad's picture: its slices as the game's letter tiles, in a centred row.
@@ -52,7 +53,7 @@ void addSlices(View& parent, const HouseAd& ad, Rect area, float maxTile) {
         auto& holder = parent.addChild("Slice" + std::to_string(i), {x, area.y, tile, tile});
         addRect(holder, "Border", {0, 0, tile, tile}, darker(ad.accent, 0.75f), tile * 0.2f);
         addRect(holder, "Face", {5, 5, tile - 10, tile - 14}, ad.accent, tile * 0.18f);
-        Style::onFace(addText(holder, "Text", {0, 0, tile, tile - 8}, ad.slices[i], tile * 0.45f, Style::white));
+        Style::onFace(addText(holder, "Text", {20, 5, tile - 40, tile - 14}, ad.slices[i], tile * 0.45f, Style::white));
     }
 }
 
@@ -98,14 +99,14 @@ void AdOverlay::buildBanner(View& banner, const HouseAd& ad) {
     Style::onFace(addText(icon, "Text", {0, 0, tile, tile}, ad.slices.empty() ? "" : ad.slices.front(),
                           tile * 0.45f, Style::white));
     const float textX = 24 + tile + 24;
-    const float tagW = 170;
+    const float tagW = 230;
     addText(banner, "Headline", {textX, 14, r.w - textX - tagW - 40, r.h * 0.5f},
             HouseAds::headline(ad), Style::textSmall, Style::ink)
         .align = eng::TextAlign::Left;
     addText(banner, "Body", {textX, 14 + r.h * 0.45f, r.w - textX - 24, r.h * 0.42f},
             HouseAds::body(ad), 28, Style::inkSoft)
         .align = eng::TextAlign::Left;
-    addAdTag(banner, {r.w - tagW - 24, 18, tagW, 40}, Style::background, Style::inkSoft);
+    addAdTag(banner, {r.w - tagW - 24, 14, tagW, 56}, Style::background, Style::inkSoft);
 }
 
 void AdOverlay::buildVideo(View& overlay, const VideoAdState& state,

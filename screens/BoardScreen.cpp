@@ -169,7 +169,8 @@ eng::View& buildBottomBar(eng::View& board, GetHints& hints) {
     auto& bulb = button.addChild("Bulb", {20, 34, 70, 70});
     bulb.add<eng::Image>(eng::Color{1, 1, 1, 0.95f}, 35).raycastTarget = false;
     bulb.addChild("Glow", {19, 19, 32, 32}).add<eng::Image>(Style::coin, 16).raycastTarget = false;
-    auto& caption = Style::onFace(addText(button, "Text", {100, 0, bw - 116, bh}, Style::text + 2, Style::white));
+    // Clear of the bulb and of the face's rounded end.
+    auto& caption = Style::onFace(addText(button, "Text", {106, 0, bw - 106 - 30, bh}, Style::text + 2, Style::white));
     caption.text = TextCase::upper(TranslateVariableText::m_help[static_cast<size_t>(LangList::translate)]);
     button.add<eng::Button>();
 

@@ -42,7 +42,7 @@ eng::Template letterTile(float size) {
     const float b = borderWidth(size);
     const eng::Rect face{b, b, size - 2 * b, size - 2 * b};
     comp.image = &addImage(*root, "image", face, eng::Color::white(), cornerRadius(size) - b);
-    const float pad = size * 0.05f;  // wide pairs such as "OW" or "ЖЩ" keep clear of the border
+    const float pad = 14;  // wide pairs such as "OW" or "ЖЩ" keep clear of the border
     auto& label = root->addChild("Text", {face.x + pad, face.y, face.w - 2 * pad, face.h})
                       .add<eng::Label>("", size * 0.44f, eng::Color::black());
     label.minFontSize = size * 0.2f;
@@ -66,14 +66,16 @@ eng::Template photoTile(float size) {
     // word's letters alone, not the letter count after them.
     comp.tileText = &root->addChild("Caption", {0, 0, 0, 0}).add<eng::Label>("", size * 0.2f);
 
-    const float badge = size * 0.36f;
-    auto& inside = root->addChild("ImageInside", {size - badge - b * 0.4f, size - badge - b * 0.4f, badge, badge});
-    inside.add<eng::Image>(eng::Color::white(), badge / 2).raycastTarget = false;
-    auto& disc = inside.addChild("Disc", {badge * 0.1f, badge * 0.1f, badge * 0.8f, badge * 0.8f});
-    disc.add<eng::Image>(Style::ink, badge * 0.4f).raycastTarget = false;
-    auto& count = inside.addChild("countWords", {badge * 0.1f, badge * 0.1f, badge * 0.8f, badge * 0.8f})
-                      .add<eng::Label>("", badge * 0.5f, eng::Color::white());
-    count.minFontSize = badge * 0.25f;
+    // A pill wide enough for two digits clear of its rounded ends.
+    const float badgeW = size * 0.5f, badgeH = size * 0.34f, ring = 4;
+    auto& inside = root->addChild("ImageInside",
+                                  {size - badgeW - b * 0.4f, size - badgeH - b * 0.4f, badgeW, badgeH});
+    inside.add<eng::Image>(eng::Color::white(), badgeH / 2).raycastTarget = false;
+    const eng::Rect disc{ring, ring, badgeW - 2 * ring, badgeH - 2 * ring};
+    inside.addChild("Disc", disc).add<eng::Image>(Style::ink, disc.h / 2).raycastTarget = false;
+    auto& count = inside.addChild("countWords", {disc.x + disc.h / 2, disc.y + 6, disc.w - disc.h, disc.h - 12})
+                      .add<eng::Label>("", disc.h * 0.6f, eng::Color::white());
+    count.minFontSize = disc.h * 0.3f;
 
     // The word is found: a green disc with a tick, faded in by the retire clip.
     comp.animListName[1] = kPhotoRetire;

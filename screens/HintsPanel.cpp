@@ -104,12 +104,13 @@ eng::View& buildHintsPanel(eng::View& parent, GetHints& hints, eng::Label& coins
         if (i < 2) {
             price.add<eng::Image>(kPriceFace, 50).raycastTarget = false;
             addCoinIcon(price, {10, 12, 76, 76});
-            auto& count = addText(price, "Count", {88, 0, 114, 100}, Style::text + 4, Style::ink);
+            auto& count = addText(price, "Count", {94, 0, 90, 100}, Style::text + 4, Style::ink);
             texts.count[static_cast<size_t>(i)] = &count;
             mirror.prices[static_cast<size_t>(i)] = &count;
         } else {
             price.add<eng::Image>(Style::positive, 50).raycastTarget = false;
-            texts.freetext = &Style::onFace(addText(price, "Free", {12, 0, 186, 100}, Style::text, Style::white));
+            texts.freetext = &Style::onFace(addText(price, "Free", {34, 0, 142, 100}, Style::text, Style::white));
+            texts.freetext->minFontSize = Style::textSmall - 12;
         }
     }
     auto offerButton = [&card](int i) -> eng::Button& {

@@ -52,7 +52,7 @@ eng::Template makeTemplate() {
     content.level = &button;
 
     // The bar comes first in the tree: it is no image, and the padlock may lie over it.
-    auto& bar = templ->addChild("Bar", {34, 334, kWidth - 68, 26}).add<eng::ProgressBar>();
+    auto& bar = templ->addChild("Bar", {34, 338, kWidth - 68, 24}).add<eng::ProgressBar>();
     bar.backColor = {0, 0, 0, 0.18f};
     bar.fillColor = Style::white;
     bar.cornerRadius = 13;
@@ -71,10 +71,12 @@ eng::Template makeTemplate() {
     addPadlock(lock);
     content.s_lock = &lock;
 
-    auto& picture = shape(*templ, "Picture", {62, 50, 176, 176}, Style::white, 0);
+    // Centred on its backing, clear of the padlock's keyhole.
+    auto& picture = shape(*templ, "Picture", {56, 44, 170, 170}, Style::white, 0);
     picture.preserveAspect = true;
 
-    auto& caption = templ->addChild("Caption", {28, 258, kWidth - 56, 70});  // inside the open ring
+    // Inside the open ring, between the picture's backing and the bar, clear of both.
+    auto& caption = templ->addChild("Caption", {36, 252, kWidth - 72, 72});
     auto& label = Style::onFace(caption.add<eng::Label>("", Style::text, Style::white));
     label.minFontSize = Style::textSmall - 6;
     content.namesbutton = &label;

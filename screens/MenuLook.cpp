@@ -64,7 +64,8 @@ eng::View& addTitle(eng::View& parent, float top, float tile) {
         const eng::Color edge = TranslateVariableText::borderColor[i % TranslateVariableText::borderColor.size()];
         shape(t, "Edge", {0, tile * 0.06f, tile, tile}, edge, tile * 0.24f);
         shape(t, "Face", {0, 0, tile, tile * 0.94f}, fill, tile * 0.24f);
-        auto& text = t.addChild("Letter", {0, 0, tile, tile * 0.94f});
+        // Inset so the letters (the tail of the Q, the width of the M) keep clear of the edge.
+        auto& text = t.addChild("Letter", {14, 12, tile - 28, tile * 0.94f - 24});
         Style::onFace(text.add<eng::Label>(letters[i], tile * 0.86f, Style::white));
     }
     return title;

@@ -15,7 +15,8 @@
 namespace {
 
 constexpr float kShownSeconds = 3.0f, kFadeSeconds = 0.4f;
-constexpr eng::Rect kPill{90, 1580, eng::kDesignWidth - 180, 150};
+// At the foot of the screen, below the menus' buttons; on the board it covers the banner.
+constexpr eng::Rect kPill{90, 1794, eng::kDesignWidth - 180, 112};
 
 // Fades the line out at the end of its time, then removes it.
 class NoticeFade : public eng::Cloneable<NoticeFade, eng::Behaviour> {
@@ -37,8 +38,8 @@ void showNoticeLine(const std::string& text) {
     eng::View& overlay = eng::Runtime::current().overlayRoot();
     if (eng::View* old = overlay.find("NoticeLine")) old->destroyLater();
     auto& pill = overlay.addChild("NoticeLine", kPill);
-    pill.add<eng::Image>(eng::Color{Style::ink.r, Style::ink.g, Style::ink.b, 0.92f}, kPill.h / 2).raycastTarget = false;
-    auto& label = pill.addChild("Text", {60, 20, kPill.w - 120, kPill.h - 40})
+    pill.add<eng::Image>(Style::ink, kPill.h / 2).raycastTarget = false;
+    auto& label = pill.addChild("Text", {kPill.h / 2 + 10, 14, kPill.w - kPill.h - 20, kPill.h - 28})
                       .add<eng::Label>(text, Style::text, Style::white);
     label.minFontSize = Style::textSmall - 8;
     pill.add<NoticeFade>();

@@ -53,32 +53,27 @@ struct RewardColours {
 
 void addRewardPieces(View& button, float w, float h, const RewardColours& c) {
     const std::string& video = HouseAds::text(HouseAds::Text::Video);
+    // Every piece keeps kGap from the others and from the rounded face.
+    constexpr float kGap = 14;
+    const float coin = h * 0.28f;
     if (w >= 2 * h) {
         // Wide: the play mark on the left, "+10" and the coin over the caption on the right.
-        const float pad = h * 0.14f;
-        const float icon = h - 2 * pad;
-        addPlayMark(button, {pad, pad, icon, icon}, c.play);
-        const float x = pad + icon + pad * 0.6f;
-        const float coin = h * 0.34f;
-        const float textW = std::max(10.0f, w - x - coin - pad * 1.6f);
-        addText(button, "Reward", {x, pad * 0.6f, textW, h * 0.5f}, "+10", h * 0.42f,
-                eng::TextAlign::Right, c.text);
-        addCoin(button, {x + textW + pad * 0.4f, pad * 0.6f + (h * 0.5f - coin) / 2, coin, coin}, c.coinDark, c.coin);
-        addText(button, "Caption", {x, h * 0.55f, w - x - pad, h * 0.3f}, video, h * 0.22f,
+        const float icon = h - 2 * kGap - 8;
+        addPlayMark(button, {kGap + 8, (h - icon) / 2, icon, icon}, c.play);
+        const float x = kGap + 8 + icon + kGap, right = w - kGap - 10;
+        const float textW = right - x - coin - kGap;
+        addText(button, "Reward", {x, kGap, textW, h * 0.46f}, "+10", h * 0.4f, eng::TextAlign::Right, c.text);
+        addCoin(button, {right - coin, kGap + (h * 0.46f - coin) / 2, coin, coin}, c.coinDark, c.coin);
+        addText(button, "Caption", {x, kGap + h * 0.46f, right - x, h - 2 * kGap - h * 0.46f}, video, h * 0.24f,
                 eng::TextAlign::Centre, c.caption);
     } else {
-        // Compact: "+10" and the coin above, the play mark and the caption below.
-        const float pad = std::min(w, h) * 0.1f;
-        const float coin = h * 0.28f;
-        const float split = w * 0.64f;
-        addText(button, "Reward", {pad, pad * 0.6f, split - pad, h * 0.5f}, "+10", h * 0.36f,
-                eng::TextAlign::Right, c.text);
-        addCoin(button, {split + pad * 0.4f, pad * 0.6f + (h * 0.5f - coin) / 2, coin, coin}, c.coinDark, c.coin);
-        const float icon = h * 0.3f;
-        addPlayMark(button, {pad, h * 0.58f, icon, icon}, c.play);
-        const float x = pad + icon + pad * 0.5f;
-        addText(button, "Caption", {x, h * 0.56f, w - x - pad * 0.6f, h * 0.34f}, video, h * 0.2f,
-                eng::TextAlign::Centre, c.caption);
+        // Compact: "+10" and the coin above, the caption below.
+        const float right = w - kGap - 8, rowH = h * 0.42f;
+        const float textW = right - kGap - 8 - coin - kGap;
+        addText(button, "Reward", {kGap + 8, kGap, textW, rowH}, "+10", rowH * 0.8f, eng::TextAlign::Right, c.text);
+        addCoin(button, {right - coin, kGap + (rowH - coin) / 2, coin, coin}, c.coinDark, c.coin);
+        addText(button, "Caption", {kGap + 10, kGap + rowH + 4, w - 2 * kGap - 20, h - 2 * kGap - rowH - 14}, video,
+                h * 0.24f, eng::TextAlign::Centre, c.caption);
     }
 }
 

@@ -46,7 +46,8 @@ void addTilePreview(eng::View& parent, eng::Rect area, int columns, int rows, fl
         const float inset = std::round(tile * 0.07f);
         auto& f = t.addChild("Face", {inset, inset, tile - 2 * inset, tile - 2 * inset});
         f.add<eng::Image>(face, tile * 0.18f).raycastTarget = false;
-        auto& text = t.addChild("Text", {0, 0, tile, tile});
+        // Clear of the face's edge, as on the board.
+        auto& text = t.addChild("Text", {inset + 12, inset, tile - 2 * inset - 24, tile - 2 * inset});
         Style::onFace(text.add<eng::Label>(i < static_cast<int>(slices.size()) ? slices[i] : "", tile * 0.42f,
                                            picked ? Style::white : Style::ink));
     }

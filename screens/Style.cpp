@@ -40,7 +40,9 @@ eng::View& addButton(eng::View& parent, const std::string& name, eng::Rect rect,
     auto& face = b.addChild("Face", {0, 0, rect.w, rect.h});
     face.add<eng::Image>(color, std::min(rect.h / 2, radius));
     b.add<eng::Button>();
-    auto& t = b.addChild("Text", {20, 0, rect.w - 40, rect.h});
+    // The caption keeps clear of the face's rounded ends, whatever its length.
+    const float pad = 14 + std::max(12.0f, std::min(rect.h / 2, radius) * 0.5f);
+    auto& t = b.addChild("Text", {pad, 0, rect.w - 2 * pad, rect.h});
     onFace(t.add<eng::Label>(caption, fontSize, textColor));
     return b;
 }

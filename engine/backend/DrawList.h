@@ -36,7 +36,7 @@ struct DrawItem {
     // Text: lines already wrapped and fitted by the engine, drawn top to bottom and
     // centred vertically in `rect` as a block.
     std::vector<std::string> lines;
-    float fontSize = 0;          // design units, the height of a line
+    float fontSize = 0;          // design units, one em; lines are kLinePitch em apart
     TextAlign align = TextAlign::Centre;
     TextRim rim;                 // Text: width 0 draws the glyphs alone
     bool hasClip = false;        // clip to `clip` (design units, untransformed)

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/DrawList.h"
+
 namespace eng {
 
 class TextMetrics;
@@ -15,6 +17,7 @@ struct TextFit {
     std::string text;
     float requestedSize = -1, minSize = 0, width = -1, height = -1;
     bool wrap = false, shrink = false, showSpaces = false;
+    TextRim rim;
     const TextMetrics* metrics = nullptr;
 };
 

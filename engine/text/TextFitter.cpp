@@ -4,6 +4,7 @@
 
 #include "engine/backend/Backends.h"
 #include "engine/components/Label.h"
+#include "engine/text/TextPlacement.h"
 
 namespace eng {
 namespace {
@@ -56,7 +57,7 @@ std::vector<std::string> TextFitter::breakLines(std::string_view text, float siz
 
 bool TextFitter::fits(const std::vector<std::string>& lines, float size, float width, float height,
                       TextMetrics& m) {
-    if (static_cast<float>(lines.size()) * size > height + kSlack) return false;
+    if (static_cast<float>(lines.size()) * size * kLinePitch > height + kSlack) return false;
     for (auto& l : lines)
         if (m.lineWidth(l, size) > width + kSlack) return false;
     return true;
@@ -78,7 +79,8 @@ const TextFit& TextFitter::fit(const Label& label, float width, float height, Te
     TextFit& f = label.fit_;
     if (f.metrics == &m && f.text == label.text && f.requestedSize == label.fontSize &&
         f.minSize == label.minFontSize && f.width == width && f.height == height &&
-        f.wrap == label.wrap && f.shrink == label.shrinkToFit && f.showSpaces == label.showSpaces)
+        f.wrap == label.wrap && f.shrink == label.shrinkToFit && f.showSpaces == label.showSpaces &&
+        f.rim == label.rim)
         return f;
     f.metrics = &m;
     f.text = label.text;
@@ -89,18 +91,25 @@ const TextFit& TextFitter::fit(const Label& label, float width, float height, Te
     f.wrap = label.wrap;
     f.shrink = label.shrinkToFit;
     f.showSpaces = label.showSpaces;
+    f.rim = label.rim;
     const bool marked = label.showSpaces && label.text.find(' ') != std::string::npos;
     const std::string shownText = marked ? withVisibleSpaces(label.text) : std::string();
     const std::string& text = marked ? shownText : label.text;
+    // A rim grows the glyphs by its width all round, and its shadow by its drop below.
+    const float rimX = 2 * label.rim.width, rimY = label.rim.width > 0 ? 2 * label.rim.width + label.rim.drop : 0;
+    auto breakAt = [&](float size) { return breakLines(text, size, label.wrap, width - rimX * size, m); };
+    auto fitsAt = [&](const std::vector<std::string>& lines, float size) {
+        return fits(lines, size, width - rimX * size, height - rimY * size, m);
+    };
 
     float top = label.fontSize;
     f.fontSize = top;
-    f.lines = breakLines(text, top, label.wrap, width, m);
+    f.lines = breakAt(top);
     float bottom = std::min(label.minFontSize, top);
-    if (!label.shrinkToFit || text.empty() || fits(f.lines, top, width, height, m)) return f;
+    if (!label.shrinkToFit || text.empty() || fitsAt(f.lines, top)) return f;
 
-    auto lowLines = breakLines(text, bottom, label.wrap, width, m);
-    if (!fits(lowLines, bottom, width, height, m)) {
+    auto lowLines = breakAt(bottom);
+    if (!fitsAt(lowLines, bottom)) {
         f.fontSize = bottom;
         f.lines = std::move(lowLines);
         return f;
@@ -111,8 +120,8 @@ const TextFit& TextFitter::fit(const Label& label, float width, float height, Te
     std::vector<std::string> best = std::move(lowLines);
     while (hi - lo > 0.25f) {
         float mid = (lo + hi) / 2;
-        auto lines = breakLines(text, mid, label.wrap, width, m);
-        if (fits(lines, mid, width, height, m)) {
+        auto lines = breakAt(mid);
+        if (fitsAt(lines, mid)) {
             lo = mid;
             best = std::move(lines);
         } else {

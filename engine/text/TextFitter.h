@@ -12,7 +12,7 @@ class TextMetrics;
 
 // Breaks a label's text into lines and picks the largest size, between minFontSize and
 // fontSize, at which every line fits the box's width and the lines together its height
-// (a line is fontSize high). "\n" always breaks; with wrap, lines also break at spaces.
+// (a line is kLinePitch em high, a rim adds its width all round). "\n" always breaks; with wrap, lines also break at spaces.
 // A text that fits nowhere gets minFontSize. A label that shows its spaces is fitted (and
 // drawn) with each space as kVisibleSpace.
 class TextFitter {

@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextMetrics.h"
+#include "platform/sdl/TextInk.h"
 
 namespace eng::sdl {
 
@@ -18,6 +19,7 @@ struct OffscreenCanvas::Impl {
     SdlLibrary library;  // first in, last out
     Font font;
     SdlTextMetrics metrics{font};
+    TextInk ink{font};
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
@@ -56,6 +58,7 @@ std::string OffscreenCanvas::fontIn(const std::string& assetsFolder) {
 }
 
 TextMetrics& OffscreenCanvas::metrics() { return impl_->metrics; }
+TextInk& OffscreenCanvas::ink() { return impl_->ink; }
 Renderer& OffscreenCanvas::renderer() { return *impl_->renderer; }
 void OffscreenCanvas::draw(const DrawList& frame) { impl_->renderer->draw(frame); }
 int OffscreenCanvas::width() const { return impl_->surface->w; }

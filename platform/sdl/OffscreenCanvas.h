@@ -28,6 +28,8 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+class TextInk;
+
 class OffscreenCanvas {
 public:
     // Throws std::runtime_error naming the font when it cannot be read, or SDL's reason.
@@ -40,6 +42,8 @@ public:
     static std::string fontIn(const std::string& assetsFolder);
 
     TextMetrics& metrics();
+    // Where the font's glyphs put ink, for the checks of texts in their boxes.
+    TextInk& ink();
     // Hand this to a Runtime's backends to draw each of its frames here.
     Renderer& renderer();
 

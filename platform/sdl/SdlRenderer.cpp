@@ -6,15 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/TextPlacement.h"
 #include "platform/sdl/AffineBlitter.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/SurfaceBlitter.h"
 
 namespace eng::sdl {
 namespace {
-
-// Line pitch in em: the engine gives a text block `lines * fontSize` of height.
-constexpr float kLinePitch = 1.0f;
 
 template <class T>
 const T* ptr(const T& v) { return &v; }
@@ -329,21 +327,14 @@ void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
     int px = quantizeTextPixels(item.fontSize * s);
     if (item.fontSize * s < 1) return;
     float k = item.fontSize / px;  // local units per rendered pixel
-    const Rect& r = item.rect;
-    float pitch = item.fontSize * kLinePitch;
-    float top = r.y + (r.h - pitch * item.lines.size()) / 2;
     SDL_Color color = toSdl(item.color);
     const TextCache::Rim rim = rimPixels(item.rim, px);
     for (size_t i = 0; i < item.lines.size(); ++i) {
         const TextCache::Line& line = text_.get(item.lines[i], px, rgbOf(color), rim);
         if (!line.texture) continue;
         // Placed by the glyphs' box; a rim around them lies outside it.
-        float gw = line.glyphWidth * k, gh = line.glyphHeight * k;
-        float gx = item.align == TextAlign::Left    ? r.x
-                   : item.align == TextAlign::Right ? r.x + r.w - gw
-                                                    : r.x + (r.w - gw) / 2;
-        float gy = top + pitch * (i + 0.5f) - gh / 2;
-        float x = gx - line.glyphX * k, y = gy - line.glyphY * k;
+        const Rect g = lineGlyphBox(item, i, line.glyphWidth * k, line.glyphHeight * k);
+        float x = g.x - line.glyphX * k, y = g.y - line.glyphY * k;
         float w = line.width * k, h = line.height * k;
         if (axisAligned(m)) {
             SDL_Rect box = pixelBox(m, Rect{x, y, w, h});

@@ -23,6 +23,8 @@
 #include "menus/PlayScene.h"
 #include "platform/headless/Headless.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/TextInk.h"
+#include "tests/support/TextFitCheck.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "save/SaveValue.h"
 #include "screens/AdOverlay.h"
@@ -104,6 +106,7 @@ protected:
         canvas->draw(*runtime);
         std::string error;
         ASSERT_TRUE(canvas->savePng(kShots + name + ".png", &error)) << error;
+        expectTextsFit(runtime->buildDrawList(), canvas->ink(), name);
     }
     eng::View* find(const std::string& path) { return runtime->findView(path); }
 

@@ -9,6 +9,8 @@
 #include "engine/resources/Resources.h"
 #include "platform/headless/Headless.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/TextInk.h"
+#include "tests/support/TextFitCheck.h"
 #include "screens/AdOverlay.h"
 #include "screens/RewardButton.h"
 #include "screens/Style.h"
@@ -55,16 +57,8 @@ protected:
         for (float t = 0; t < s; t += 1 / 60.f) runtime->step(1 / 60.f);
     }
 
-    // Every text of the last frame fits its box at the size it is drawn.
     void expectTextsFit() {
-        for (const auto& item : runtime->buildDrawList().items) {
-            if (item.kind != eng::DrawItem::Kind::Text) continue;
-            for (const auto& line : item.lines)
-                EXPECT_LE(canvas.metrics().lineWidth(line, item.fontSize), item.rect.w + 1)
-                    << "\"" << line << "\" at " << item.fontSize;
-            EXPECT_LE(item.lines.size() * item.fontSize, item.rect.h * 1.25f + 1)
-                << (item.lines.empty() ? "" : item.lines.front());
-        }
+        ::expectTextsFit(runtime->buildDrawList(), canvas.ink(), "language " + std::to_string(LangList::translate));
     }
 
     bool shoot(const std::string& file) {

@@ -24,6 +24,9 @@
 #include "menus/LevelBulding.h"
 #include "menus/PlayScene.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/TextInk.h"
+#include "data/TranslateVariableText.h"
+#include "tests/support/TextFitCheck.h"
 #include "save/SaveValue.h"
 #include "screens/Screens.h"
 #include "ui/Click.h"
@@ -50,7 +53,7 @@ protected:
         LangList::translate = language;
         PlayScene::sizeTiles = size;
         LevelBulding::indexT = level;
-        LevelBulding::translateTextLevel = (language == 2 ? "уровень " : "level ") + std::to_string(level + 1);
+        LevelBulding::translateTextLevel = TranslateVariableText::m_level[language] + " " + std::to_string(level + 1);
         SaveValue s;
         s.coins = 1260;
         s.indexSolvedWords[static_cast<size_t>(language)] = std::move(solved);
@@ -88,6 +91,11 @@ protected:
         runtime->layout();
     }
     void shoot(const std::string& name) { shootAs("board-" + name); }
+    // A settled frame: drawn, saved, and held to the text-fit rule.
+    void shootChecked(const std::string& name) {
+        shoot(name);
+        expectTextsFit(runtime->buildDrawList(), canvas->ink(), name);
+    }
     // Plays a board mid-level: some words solved earlier, one spelt now, a slice bought,
     // and two tiles selected.
     void midLevel(int level, int language, int size) {
@@ -131,7 +139,7 @@ TEST_P(BoardMidLevel, Shot) {
     const auto c = GetParam();
     midLevel(c.level, c.language, c.size);
     checkLayout();
-    shoot(c.name);
+    shootChecked(c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShotCase{"level1-standard-en", 0, 0, 0}, ShotCase{"level1-big-en", 0, 0, 1},
                       ShotCase{"level1-standard-ru", 0, 2, 0}, ShotCase{"level1-big-ru", 0, 2, 1},
                       ShotCase{"level3-standard-en", 2, 0, 0}, ShotCase{"level3-big-en", 2, 0, 1},
-                      ShotCase{"level3-standard-ru", 2, 2, 0}, ShotCase{"level3-big-ru", 2, 2, 1}),
+                      ShotCase{"level3-standard-ru", 2, 2, 0}, ShotCase{"level3-big-ru", 2, 2, 1},
+                      // The longest titles and captions: level 47 in every other language.
+                      ShotCase{"level47-standard-ru", 46, 2, 0}, ShotCase{"level47-big-fr", 46, 1, 1},
+                      ShotCase{"level47-standard-sp", 46, 3, 0}, ShotCase{"level47-big-pt", 46, 4, 1},
+                      ShotCase{"level47-standard-ge", 46, 5, 0}, ShotCase{"level47-big-it", 46, 6, 1},
+                      ShotCase{"level47-big-ge", 46, 5, 1}, ShotCase{"level47-standard-it", 46, 6, 0}),
     [](const auto& info) {
         std::string n = info.param.name;
         std::replace(n.begin(), n.end(), '-', '_');
@@ -160,21 +173,24 @@ TEST_P(BoardWindows, PhotoOpenAndHintsPanel) {
     steps(3);
     shoot(std::string("photo-flying-") + c.name);
     steps(90);
-    shoot(std::string("photo-open-") + c.name);
+    shootChecked(std::string("photo-open-") + c.name);
     tapView("Board/BIGImageWindow");
     steps(90);
     EXPECT_FALSE(runtime->root().findPath("Board/BIGImageWindow")->activeSelf());
     tapView("Board/BottomBar/HintButton");
     steps(40);
-    shoot(std::string("hints-") + c.name);
+    shootChecked(std::string("hints-") + c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, BoardWindows, ::testing::Values(WindowCase{"en", 0}, WindowCase{"ru", 2}),
+INSTANTIATE_TEST_SUITE_P(Board, BoardWindows,
+                         ::testing::Values(WindowCase{"en", 0}, WindowCase{"fr", 1}, WindowCase{"ru", 2},
+                                           WindowCase{"sp", 3}, WindowCase{"pt", 4}, WindowCase{"ge", 5},
+                                           WindowCase{"it", 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardShots, LevelComplete) {
     open(0, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8});
     for (auto* t : tilesOf(9)) tap(*t);
     steps(50);
-    shoot("complete-en");
+    shootChecked("complete-en");
 }

@@ -29,9 +29,10 @@ TEST(TextFitter, ShrinksToFitTheBoxAndWrapsAtSpaces) {
         {"abcd", false, 200, 100, 60, {"abcd"}},                 // fits at full size
         {"abcdefghij", false, 200, 100, 40, {"abcdefghij"}},     // 10 chars * 0.5 * 40 = 200
         {"abc def", true, 120, 200, 60, {"abc", "def"}},         // wraps instead of shrinking
-        {"abc def", true, 120, 80, 40, {"abc", "def"}},          // shrinks until two lines fit
-        {"abc def", true, 300, 50, 50, {"abc def"}},             // one line, shrunk to the height
-        {"ab\ncd\nef", false, 500, 90, 30, {"ab", "cd", "ef"}},  // height decides
+        // A line takes kLinePitch (1.25) em of height.
+        {"abc def", true, 120, 100, 40, {"abc", "def"}},         // shrinks until two lines fit
+        {"abc def", true, 300, 62.5f, 50, {"abc def"}},          // one line, shrunk to the height
+        {"ab\ncd\nef", false, 500, 112.5f, 30, {"ab", "cd", "ef"}},  // height decides
         {"a very long caption indeed", false, 50, 100, 16, {"a very long caption indeed"}},  // floor
     };
     for (auto& c : cases) {

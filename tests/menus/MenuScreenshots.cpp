@@ -11,14 +11,17 @@
 #include "data/ScreenIndex.h"
 #include "engine/components/Label.h"
 #include "engine/files/Files.h"
+#include "engine/links/Links.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/screen/Runtime.h"
 #include "menus/PlayScene.h"
 #include "platform/headless/Headless.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/TextInk.h"
 #include "save/SaveValue.h"
 #include "screens/Screens.h"
+#include "tests/support/TextFitCheck.h"
 #include "ui/Click.h"
 
 namespace {
@@ -68,18 +71,7 @@ protected:
         canvas.draw(runtime);
         std::string error;
         ASSERT_TRUE(canvas.savePng(kShots + file, &error)) << error;
-        checkTextsFit(runtime);
-    }
-
-    // Every shown label's fitted lines lie inside its box.
-    void checkTextsFit(eng::Runtime& runtime) {
-        const eng::DrawList frame = runtime.buildDrawList();
-        for (const auto& item : frame.items) {
-            if (item.kind != eng::DrawItem::Kind::Text) continue;
-            const float height = item.fontSize * static_cast<float>(item.lines.size());
-            EXPECT_LE(height, item.rect.h * 1.3f + 1) << "text \"" << (item.lines.empty() ? "" : item.lines[0])
-                                                       << "\" is taller than its box";
-        }
+        expectTextsFit(runtime.buildDrawList(), canvas.ink(), file);
     }
 
     std::filesystem::path dir_;
@@ -97,8 +89,8 @@ SaveValue player(int language, int completed, int solvedOfOpen = 0) {
 
 TEST_F(MenuScreenshots, LanguageWindow) { shoot(ScreenIndex::Language, SaveValue{}, "language.png"); }
 
-TEST_F(MenuScreenshots, StartScreenInThreeLanguages) {
-    for (int lang : {0, 2, 5}) {
+TEST_F(MenuScreenshots, StartScreenInEveryLanguage) {
+    for (int lang = 0; lang < 7; ++lang) {
         SCOPED_TRACE(kCodes[lang]);
         SaveValue s = player(lang, 0);
         s.sizeTiles = lang == 2 ? 1 : 0;
@@ -106,8 +98,8 @@ TEST_F(MenuScreenshots, StartScreenInThreeLanguages) {
     }
 }
 
-TEST_F(MenuScreenshots, LevelScreenAtZeroAndSevenCompletedInThreeLanguages) {
-    for (int lang : {0, 2, 5}) {
+TEST_F(MenuScreenshots, LevelScreenAtZeroAndSevenCompletedInEveryLanguage) {
+    for (int lang = 0; lang < 7; ++lang) {
         SCOPED_TRACE(kCodes[lang]);
         shoot(ScreenIndex::LevelSelection, player(lang, 0), std::string("levels-0-") + kCodes[lang] + ".png");
         shoot(ScreenIndex::LevelSelection, player(lang, 7, 3), std::string("levels-7-") + kCodes[lang] + ".png");
@@ -115,10 +107,24 @@ TEST_F(MenuScreenshots, LevelScreenAtZeroAndSevenCompletedInThreeLanguages) {
 }
 
 TEST_F(MenuScreenshots, ResetWindowAndPleaseWait) {
-    for (int lang : {0, 5}) {
+    for (int lang = 0; lang < 7; ++lang) {
         SCOPED_TRACE(kCodes[lang]);
         shoot(ScreenIndex::LevelSelection, player(lang, 7), std::string("reset-") + kCodes[lang] + ".png",
               "ResetButton");
     }
     shoot(ScreenIndex::LevelSelection, player(2, 0), "pleasewait-ru.png", "LContent/LevelButton", 1);
+}
+
+// The line told when a link cannot be opened, over the start screen.
+TEST_F(MenuScreenshots, LinkNoticeInEveryLanguage) {
+    struct Refusing : eng::LinkOpener {
+        bool open(const std::string&) override { return false; }
+    } refusing;
+    eng::Links::setOpener(&refusing);
+    for (int lang = 0; lang < 7; ++lang) {
+        SCOPED_TRACE(kCodes[lang]);
+        shoot(ScreenIndex::Start, player(lang, 0), std::string("link-notice-") + kCodes[lang] + ".png", "MoreGames",
+              20);
+    }
+    eng::Links::setOpener(nullptr);
 }

@@ -17,11 +17,13 @@
 #include "engine/text/TextFitter.h"
 #include "menus/LevelBulding.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/TextInk.h"
 #include "save/SaveValue.h"
 #include "screens/SoundView.h"
 #include "ui/ButtonSoundLogic.h"
 #include "screens/Style.h"
 #include "screens/Windows.h"
+#include "tests/support/TextFitCheck.h"
 #include "ui/WindowsPrefab.h"
 
 // The rules, rate and victory windows in every language, drawn offscreen in the game's font
@@ -130,13 +132,11 @@ TEST_P(WindowScreenshot, EveryTextFitsItsBox) {
             if (item.kind != eng::DrawItem::Kind::Text || item.rect.y < 200) continue;  // backdrop band
             if (item.lines.size() == 1 && item.lines[0] == "ка") continue;             // backdrop tiles
             ++texts;
-            EXPECT_TRUE(eng::TextFitter::fits(item.lines, item.fontSize, item.rect.w, item.rect.h,
-                                              canvas.metrics()))
-                << describe(item);
             EXPECT_GE(item.fontSize, kReadable) << describe(item);
             EXPECT_TRUE(item.transform.isIdentity()) << "the entrance clip has ended";
         }
         EXPECT_EQ(texts, w.texts) << "every text of the window is drawn";
+        expectTextsFit(frame, canvas.ink(), std::string(w.name) + "-" + T::fileName[lang]);
     }
 }
 
@@ -157,9 +157,8 @@ TEST_P(WindowScreenshot, EveryPraiseFitsThePraiseBox) {
     for (const auto& praise : T::m_bravoText[lang]) {
         label.text = praise;
         const eng::TextFit& fit = eng::TextFitter::fit(label, box.rect.w, box.rect.h, canvas.metrics());
-        EXPECT_TRUE(eng::TextFitter::fits(fit.lines, fit.fontSize, box.rect.w, box.rect.h, canvas.metrics()))
-            << praise;
         EXPECT_EQ(fit.lines.size(), 1u) << praise << " breaks";
+        expectTextsFit(runtime.buildDrawList(), canvas.ink(), praise);
     }
 }
 
