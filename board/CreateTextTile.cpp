@@ -113,6 +113,7 @@ void CreateTextTile::onTileTap(eng::View& tile, PrefabComponentTiles& comp,
             Tpreslice.erase(it);
         if (comp.image) comp.image->color = eng::Color::white();
         comp.clickButton = false;
+        std::erase(selectionOrder_, &comp);
     } else {
         if (comp.tileText) comp.tileText->color = eng::Color::white();
         Tpreslice.push_back(slice);
@@ -120,8 +121,28 @@ void CreateTextTile::onTileTap(eng::View& tile, PrefabComponentTiles& comp,
             comp.image->color =
                 TranslateVariableText::color[static_cast<size_t>(MAINCreatorTiles::colorIndex)];
         comp.clickButton = true;
+        std::erase(selectionOrder_, &comp);
+        selectionOrder_.push_back(&comp);
     }
     Fieldtext();
+}
+
+std::vector<PrefabComponentTiles*> CreateTextTile::selectedTiles() const {
+    std::vector<PrefabComponentTiles*> out;
+    for (auto* tile : selectionOrder_)
+        if (tile->clickButton) out.push_back(tile);
+    return out;
+}
+
+void CreateTextTile::ClearSelection() {
+    for (auto* tile : selectedTiles()) tapTile(*tile);
+}
+
+bool CreateTextTile::tapTile(PrefabComponentTiles& tile) {
+    auto* button = tile.view().getInChildren<eng::Button>();
+    if (!button || !button->enabled) return false;
+    button->click();
+    return true;
 }
 
 std::string CreateTextTile::Fieldtext() {

@@ -48,8 +48,18 @@ public:
     // The input field rebuilt from Tpreslice; returns its text.
     std::string Fieldtext();
 
+    // The selected letter tiles in the order they were selected.
+    std::vector<PrefabComponentTiles*> selectedTiles() const;
+    // Deselects every selected tile, as tapping each again in selection order would.
+    void ClearSelection();
+    // A tap on the tile's button: what the player's finger does (refused when the button is
+    // off, as for a retiring tile). Returns whether the tile took it.
+    static bool tapTile(PrefabComponentTiles& tile);
+
     void remap(const eng::CloneMap& m) override;
 
 private:
     void onTileTap(eng::View& tile, PrefabComponentTiles& comp, const std::string& chartext);
+    // Selection order; tiles the board has since deselected (a solved word) drop out on read.
+    std::vector<PrefabComponentTiles*> selectionOrder_;
 };

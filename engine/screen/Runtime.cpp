@@ -104,6 +104,7 @@ void Runtime::changeScreen() {
         collectPersistent(*root_, keep);
         for (View* v : keep) makePersistent(*v);
         dragArea_ = nullptr;
+        textEntry_ = false;
         root_ = makeLayer("Screen");
         screenIndex_ = index;
         ++deferDepth_;
@@ -143,6 +144,7 @@ void Runtime::step(float dt) {
     time_ += static_cast<double>(dt);
     ++frames_;
     backPressed_ = false;
+    keysTyped_.clear();
 
     layout();
     if (backends_.input)
@@ -171,7 +173,12 @@ void Runtime::step(float dt) {
 
     for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) layer->sweep();
     if (dragArea_ && !holds(dragArea_)) dragArea_ = nullptr;
-    if (pendingScreen_ >= 0) changeScreen();
+    if (pendingScreen_ >= 0) {
+        changeScreen();
+        // The new screen's components start now, so its first drawn frame already shows
+        // what they fill in (titles, counters, lists scrolled into place).
+        startBecameActive();
+    }
     inStep_ = false;
 
     if (backends_.renderer) {
@@ -215,6 +222,17 @@ void Runtime::handle(const InputEvent& e) {
             break;
         case InputEvent::Kind::DragEnd: dragArea_ = nullptr; break;
         case InputEvent::Kind::ToggleFullscreen: break;  // the window's business
+        case InputEvent::Kind::Text:
+            // Control characters are keys of their own (Erase), never typed text.
+            for (char c : e.text)
+                if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) keysTyped_ += c;
+            break;
+        case InputEvent::Kind::Erase:
+            if (textEntry_)
+                keysTyped_ += '\b';
+            else
+                ++backQueued_;
+            break;
     }
 }
 
@@ -233,6 +251,8 @@ View* Runtime::tapAt(Vec2 p) {
         if (button->enabled) {
             button->click();
             took = control;
+        } else {
+            button->refuse();
         }
     } else if (auto* toggle = control->get<Toggle>()) {
         if (toggle->enabled) {
