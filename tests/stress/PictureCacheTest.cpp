@@ -13,11 +13,25 @@
 #include "platform/sdl/SdlLibrary.h"
 #include "tests/stress/TempFolder.h"
 
+namespace {
+
+// A small surface with SDL's software renderer on it.
+struct SoftwareTarget {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ~SoftwareTarget() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+};
+
+}  // namespace
+
 TEST(PictureCache, DropsWhatIsNoLongerDrawnAndKeepsTheRestAtTheSizeDrawn) {
     eng::sdl::SdlLibrary sdl;
     TempFolder folder("pictures");
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SoftwareTarget canvas;
+    SDL_Renderer* renderer = canvas.renderer;
     ASSERT_TRUE(renderer) << SDL_GetError();
     std::vector<std::string> paths;
     for (int i = 0; i < 3; ++i) {
@@ -61,8 +75,6 @@ TEST(PictureCache, DropsWhatIsNoLongerDrawnAndKeepsTheRestAtTheSizeDrawn) {
         EXPECT_EQ(cache.get(paths[0]).width, 32);
         EXPECT_EQ(cache.size(), 4u) << "each size is its own copy";
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
 
 namespace {
@@ -93,8 +105,8 @@ std::string jpegHeader(uint16_t w, uint16_t h) {
 TEST(PictureCache, APictureClaimingMoreThan4096PixelsASideIsRefusedFromItsHeader) {
     eng::sdl::SdlLibrary sdl;
     TempFolder folder("huge-pictures");
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SoftwareTarget canvas;
+    SDL_Renderer* renderer = canvas.renderer;
     ASSERT_TRUE(renderer) << SDL_GetError();
     SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 40, 24, 32, SDL_PIXELFORMAT_RGBA32);
     const std::string png = folder.path() + "/small.png", jpg = folder.path() + "/small.jpg";
@@ -137,6 +149,4 @@ TEST(PictureCache, APictureClaimingMoreThan4096PixelsASideIsRefusedFromItsHeader
         EXPECT_EQ(log.count(eng::LogLevel::Error, line), c.refused ? 1 : 0);
     }
     EXPECT_TRUE(cache.get(png).texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
