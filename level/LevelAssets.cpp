@@ -85,6 +85,7 @@ std::vector<std::string> LevelAssets::readWordList(int level, int language) {
     }
     auto words = splitWordList(*text);
     if (words.empty()) eng::Log::error("Word list is empty: " + path);
+    reportFaults(path, words);
     for (size_t i = 0, entry = 1; i < words.size(); ++entry) {
         const size_t length = TextCase::length(words[i]);
         if (length <= kMaxWordCodePoints) {
@@ -95,7 +96,6 @@ std::vector<std::string> LevelAssets::readWordList(int level, int language) {
                         " letters long, more than the " + std::to_string(kMaxWordCodePoints) + " a word may have; skipped");
         words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    reportFaults(path, words);
     return words;
 }
 
