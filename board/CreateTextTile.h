@@ -48,7 +48,7 @@ public:
     // The input field rebuilt from Tpreslice; returns its text.
     std::string Fieldtext();
 
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 
 private:
     void onTileTap(eng::View& tile, PrefabComponentTiles& comp, const std::string& chartext);

@@ -45,7 +45,6 @@ public:
     // The clock in the overlay layer calls it every frame.
     void tick(float dt);
 
-    bool initialized() const { return initialized_; }
     bool testMode() const { return testMode_; }
     bool bannerVisible() const { return bannerVisible_; }
     bool videoShowing() const { return video_.has_value(); }

@@ -27,7 +27,7 @@ public:
 };
 
 struct InputEvent {
-    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd, ToggleFullscreen };
+    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd };
     Kind kind = Kind::Tap;
     Vec2 position;     // design units, for taps, wheel and drags
     float amount = 0;  // wheel: design units to scroll (positive = content moves up)

@@ -45,7 +45,7 @@ public:
     // Resumes when `now` is at or past the wake time; returns true while not finished.
     bool tick(double now);
     // Runs up to the first wait (used when the routine is started).
-    void begin(double now);
+    void begin();
 
 private:
     void reset() {

@@ -214,7 +214,6 @@ void Runtime::handle(const InputEvent& e) {
             dragLastY_ = e.position.y;
             break;
         case InputEvent::Kind::DragEnd: dragArea_ = nullptr; break;
-        case InputEvent::Kind::ToggleFullscreen: break;  // the window's business
     }
 }
 

@@ -68,7 +68,6 @@ public:
     double time() const { return time_; }
     float deltaTime() const { return dt_; }
     long frameCount() const { return frames_; }
-    bool inStep() const { return inStep_; }
 
     // ---- input, this frame
     bool backPressed() const { return backPressed_; }
