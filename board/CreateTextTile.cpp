@@ -34,15 +34,22 @@ void CreateTextTile::ReadText() {
     Lname = LevelAssets::readWordList(PlayerChoices::indexT, LangList::translate);
 }
 
-std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,
-                                                  bool oneslice) {
+std::vector<std::string> CreateTextTile::slicesOf(const std::string& str, bool oneslice) {
     const auto chars = TextCase::codePoints(str);
     const size_t step = oneslice ? 1 : 2;
     std::vector<std::string> slices;
     for (size_t at = 0; at < chars.size(); at += step) {
         std::string slice = chars[at];
         if (step == 2 && at + 1 < chars.size()) slice += chars[at + 1];
-        slices.push_back(slice);
+        slices.push_back(std::move(slice));
+    }
+    return slices;
+}
+
+std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,
+                                                  bool oneslice) {
+    auto slices = slicesOf(str, oneslice);
+    for (const auto& slice : slices) {
         TileInstantiate(startindex, slice);
         falseNames.push_back(slice);
     }
@@ -113,6 +120,7 @@ void CreateTextTile::onTileTap(eng::View& tile, PrefabComponentTiles& comp,
             Tpreslice.erase(it);
         if (comp.image) comp.image->color = eng::Color::white();
         comp.clickButton = false;
+        std::erase(selectionOrder_, &comp);
     } else {
         if (comp.tileText) comp.tileText->color = eng::Color::white();
         Tpreslice.push_back(slice);
@@ -120,8 +128,28 @@ void CreateTextTile::onTileTap(eng::View& tile, PrefabComponentTiles& comp,
             comp.image->color =
                 TranslateVariableText::color[static_cast<size_t>(MAINCreatorTiles::colorIndex)];
         comp.clickButton = true;
+        std::erase(selectionOrder_, &comp);
+        selectionOrder_.push_back(&comp);
     }
     Fieldtext();
+}
+
+std::vector<PrefabComponentTiles*> CreateTextTile::selectedTiles() const {
+    std::vector<PrefabComponentTiles*> out;
+    for (auto* tile : selectionOrder_)
+        if (tile->clickButton) out.push_back(tile);
+    return out;
+}
+
+void CreateTextTile::ClearSelection() {
+    for (auto* tile : selectedTiles()) tapTile(*tile);
+}
+
+bool CreateTextTile::tapTile(PrefabComponentTiles& tile) {
+    auto* button = tile.view().getInChildren<eng::Button>();
+    if (!button || !button->enabled) return false;
+    button->click();
+    return true;
 }
 
 std::string CreateTextTile::Fieldtext() {

@@ -186,6 +186,7 @@ void MAINCreatorTiles::solveWord(size_t matched) {
         get->smalwhatWord = -1;
         get->manySlice = 0;
     }
+    if (onWordSolved) onWordSolved(solved, T::getCoinc[level()]);
 
     newsaves.LoadSave();
     if (newsaves.indexSolvedWords[lang()].size() == static_cast<size_t>(T::wordsInLevel[level()]))

@@ -27,10 +27,13 @@ public:
 };
 
 struct InputEvent {
-    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd };
+    // Text: typed characters (UTF-8, already composed by the front end's input method).
+    // Erase: the Backspace key; a screen that takes typed text uses it, elsewhere it is Back.
+    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd, Text, Erase };
     Kind kind = Kind::Tap;
     Vec2 position;     // design units, for taps, wheel and drags
     float amount = 0;  // wheel: design units to scroll (positive = content moves up)
+    std::string text;  // Text
 };
 
 // Delivers the events that happened since the last call.

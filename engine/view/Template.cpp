@@ -31,6 +31,7 @@ View& instantiateInto(const View& src, View& parent, CloneMap& map) {
     copy->active_ = src.active_;
     copy->clip = src.clip;
     copy->persistent = src.persistent;
+    copy->catchesTaps = src.catchesTaps;
     map.add(&src, copy.get());
     map.addExtent(&src, sizeof(View));
     for (auto& c : src.components_) {

@@ -29,4 +29,12 @@ void HeadlessRunner::queueTap(Vec2 p) { input_.queue.push_back({InputEvent::Kind
 
 void HeadlessRunner::queueBack() { input_.queue.push_back({InputEvent::Kind::Back, {}, 0}); }
 
+void HeadlessRunner::queueText(const std::string& utf8) {
+    InputEvent e{InputEvent::Kind::Text, {}, 0};
+    e.text = utf8;
+    input_.queue.push_back(std::move(e));
+}
+
+void HeadlessRunner::queueErase() { input_.queue.push_back({InputEvent::Kind::Erase, {}, 0}); }
+
 }  // namespace eng

@@ -40,6 +40,8 @@ public:
     void stepSeconds(float seconds);
     void queueTap(Vec2 designPoint);
     void queueBack();
+    void queueText(const std::string& utf8);
+    void queueErase();
 
 private:
     float frameTime_;

@@ -26,6 +26,13 @@ public:
     void tapLabel(const std::string& text);
     void tapView(View& view);
     void pressBack();
+    // Types `utf8` on the keyboard, one character per frame as a person types it.
+    void type(const std::string& utf8);
+    // The Backspace key.
+    void pressBackspace();
+    // Taps a view whose control is disabled and expects the tap to be refused (a locked
+    // level): fails when the view is missing, hidden, covered, or its control is enabled.
+    void tapRefused(const std::string& pathOrName);
     void stepFrames(int frames) { runner_.stepFrames(frames); }
     void stepSeconds(float seconds) { runner_.stepSeconds(seconds); }
 
@@ -36,6 +43,9 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& message) const;
+    // The centre a tap on `v` goes to, after checking that it reaches v's control and that
+    // the control is `enabled` as asked.
+    Vec2 reachableCentre(View& v, bool enabled) const;
     HeadlessRunner& runner_;
 };
 
