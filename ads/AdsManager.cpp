@@ -8,6 +8,7 @@
 #include "save/SavesXMLLogic.h"
 
 AdsManager* AdsManager::instance = nullptr;
+bool AdsManager::bannerShown_ = false;
 
 namespace {
 
@@ -56,7 +57,11 @@ AdsManager::AdsManager(const AdsManager& o)
 }
 
 AdsManager::~AdsManager() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    // The banner belongs to the board: it goes with the board's screen, before the next
+    // screen draws, whichever way the board was left.
+    if (bannerShown_) HideBanner();
 }
 
 void AdsManager::registerRoutines() {
@@ -86,7 +91,12 @@ void AdsManager::start() {
 
 void AdsManager::ShowBanner() { startRoutine(BannerCor()); }
 
-void AdsManager::HideBanner() { AdvertisingSdk::current().hideBanner(); }
+void AdsManager::HideBanner() {
+    // A banner loop still waiting for its banner would put it back up.
+    if (instance) ++instance->bannerRequest_;
+    bannerShown_ = false;
+    AdvertisingSdk::current().hideBanner();
+}
 
 void AdsManager::ShowVideoAd() {
     auto& sdk = AdvertisingSdk::current();
@@ -128,10 +138,15 @@ void AdsManager::setRewardButtonShown(bool shown) {
 }
 
 eng::Routine AdsManager::BannerCor() {
-    while (!AdvertisingSdk::current().isReady(banner_ad)) co_await eng::WaitSeconds{0.5f};
+    const int request = ++bannerRequest_;
+    while (!AdvertisingSdk::current().isReady(banner_ad)) {
+        co_await eng::WaitSeconds{0.5f};
+        if (request != bannerRequest_) co_return;  // hidden, or asked for again, meanwhile
+    }
     auto& sdk = AdvertisingSdk::current();
     sdk.setBannerPosition(BannerPosition::BottomCenter);
     sdk.showBanner(banner_ad);
+    bannerShown_ = true;
 }
 
 eng::Routine AdsManager::StartAds() {

@@ -47,7 +47,8 @@ public:
 
     // Starts BannerCor.
     void ShowBanner();
-    // Asks the SDK to hide the banner, keeping it loaded; needs no live manager.
+    // Asks the SDK to hide the banner, keeping it loaded, and ends a banner loop that is
+    // still waiting; needs no live manager.
     static void HideBanner();
     // Shows the interstitial "video" when it is ready, else nothing.
     void ShowVideoAd();
@@ -58,7 +59,8 @@ public:
     // Credits 10 coins to the save file and shows the new balance on the board.
     void GetCoins();
 
-    // Asks every 0.5 s until the banner is ready, then shows it at the bottom centre.
+    // Asks every 0.5 s until the banner is ready, then shows it at the bottom centre; a later
+    // HideBanner or BannerCor ends it.
     eng::Routine BannerCor();
     // 15 s after the start: shows the reward button when a rewarded video is ready then.
     eng::Routine StartAds();
@@ -70,4 +72,6 @@ private:
     void setRewardButtonShown(bool shown);
     // Lets a result that arrives after the manager is gone find that out.
     std::shared_ptr<AdsManager*> self_;
+    int bannerRequest_ = 0;  // the banner loop that is current
+    static bool bannerShown_;  // a manager showed the banner and nothing has hidden it since
 };

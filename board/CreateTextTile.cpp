@@ -34,15 +34,22 @@ void CreateTextTile::ReadText() {
     Lname = LevelAssets::readWordList(PlayerChoices::indexT, LangList::translate);
 }
 
-std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,
-                                                  bool oneslice) {
+std::vector<std::string> CreateTextTile::slicesOf(const std::string& str, bool oneslice) {
     const auto chars = TextCase::codePoints(str);
     const size_t step = oneslice ? 1 : 2;
     std::vector<std::string> slices;
     for (size_t at = 0; at < chars.size(); at += step) {
         std::string slice = chars[at];
         if (step == 2 && at + 1 < chars.size()) slice += chars[at + 1];
-        slices.push_back(slice);
+        slices.push_back(std::move(slice));
+    }
+    return slices;
+}
+
+std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,
+                                                  bool oneslice) {
+    auto slices = slicesOf(str, oneslice);
+    for (const auto& slice : slices) {
         TileInstantiate(startindex, slice);
         falseNames.push_back(slice);
     }

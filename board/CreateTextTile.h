@@ -37,6 +37,9 @@ public:
     // Cuts `str` into slices (by code points), making a tile for each with word index
     // `startindex` and adding each to falseNames. With `oneslice` every character is a slice.
     std::vector<std::string> Preslice(const std::string& str, int startindex, bool oneslice);
+    // The slices of `str` as the board cuts them: two code points each, an odd word ending
+    // with one; with `oneslice` one code point each.
+    static std::vector<std::string> slicesOf(const std::string& str, bool oneslice = false);
     static bool IsEven(int a) { return a % 2 == 0; }
     // The decoys saved for this level and language, or new ones drawn and saved.
     void FalseText();

@@ -237,8 +237,10 @@ void buildBoardScreen(eng::View& root) {
     image.podImage = photo.find("podImage")->get<eng::Image>();
     // The victory window before the rate window: both open together and the rate window
     // lies on top.
-    windows.winVictory = &buildVictoryWindow(
-        board, [] { eng::Runtime::current().openScreen(ScreenIndex::LevelSelection); });
+    windows.winVictory = &buildVictoryWindow(board, [] {
+        AdsManager::HideBanner();
+        eng::Runtime::current().openScreen(ScreenIndex::LevelSelection);
+    });
     windows.RateWindow = &buildRateWindow(board);
     windows.reglamentwindow = &buildRulesWindow(board);
 }

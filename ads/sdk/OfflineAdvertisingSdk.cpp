@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "ads/sdk/HouseAds.h"
 #include "ads/sdk/OfflineAdClock.h"
 #include "data/GameSettings.h"
 #include "data/LangList.h"
+#include "engine/components/BackKeyCatcher.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
 
@@ -118,6 +120,8 @@ void OfflineAdvertisingSdk::startVideo(Placement& placement, ResultCallback call
     VideoAdControls controls{[this] { tapClose(); }, [this] { keepWatching(); },
                              [this] { confirmClose(); }};
     presenter_->buildVideo(*videoView_, stateOf(*video_), controls);
+    // The back key is the video's close control: the screen underneath never sees it.
+    videoView_->add<eng::BackKeyCatcher>([this] { backKey(); });
     pauseGameSound(true);
 }
 
@@ -166,6 +170,14 @@ void OfflineAdvertisingSdk::tapClose() {
     }
 }
 
+void OfflineAdvertisingSdk::backKey() {
+    // From the warning, back returns to the video, as back leaves any question unanswered.
+    if (video_ && video_->confirming)
+        keepWatching();
+    else
+        tapClose();
+}
+
 void OfflineAdvertisingSdk::keepWatching() {
     if (!video_ || !video_->confirming) return;
     video_->confirming = false;
@@ -198,6 +210,16 @@ void OfflineAdvertisingSdk::tick(float dt) {
             buildBannerView();
         }
     }
+}
+
+double OfflineAdvertisingSdk::secondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    if (!initialized_) return due;
+    for (const auto& p : placements_)
+        if (!p.loaded && !(video_ && video_->placement == p.name)) due = std::min(due, double{p.loadLeft});
+    if (video_ && !video_->confirming && video_->left > 0) return 0;
+    if (bannerVisible_) due = std::min(due, double{kBannerRotateSeconds - bannerShownFor_});
+    return std::max(0.0, due);
 }
 
 void OfflineAdvertisingSdk::setBannerPosition(BannerPosition position) {

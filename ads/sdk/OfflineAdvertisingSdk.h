@@ -44,6 +44,9 @@ public:
     // Game time passes: placements load, the shown video counts down, the banner rotates.
     // The clock in the overlay layer calls it every frame.
     void tick(float dt);
+    // Game seconds until tick() next changes something: a placement loaded, the banner
+    // rotated; 0 while a video counts down (it plays), +infinity when nothing is timed.
+    double secondsUntilDue() const;
 
     bool initialized() const { return initialized_; }
     bool testMode() const { return testMode_; }
@@ -55,6 +58,9 @@ public:
     void tapClose();
     void keepWatching();
     void confirmClose();
+    // The back key while a video is up: the close control, or back to the video from the
+    // warning that the reward is lost.
+    void backKey();
 
     // Engine side: the clock's view went with its runtime.
     void clockGone(OfflineAdClock* clock);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "data/LangList.h"
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"
+#include "menus/AndroidBackButton.h"
 #include "screens/AdOverlay.h"
 #include "tests/ads/AdsTestSupport.h"
 
@@ -180,6 +182,46 @@ TEST_F(OfflineSdkTest, InterstitialOffersItsCloseControlOnlyAfterTheCountdown) {
     EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Finished});
 }
 
+// A screen with the game's back key over screen 0: the key must reach the video, not it.
+TEST_F(OfflineSdkTest, TheBackKeyDuringAVideoIsTheVideosOwnCloseControl) {
+    world.runtime().registerScreen(1, [](eng::View& root) {
+        root.addChild("Board", {0, 0, 1080, 1920}).add<AndroidBackButton>();
+    });
+    world.runtime().openScreen(1);
+    sdk.initialize("1234567", true);
+
+    // Rewarded: back asks whether to give up the reward; back again returns to the video.
+    showRewarded();
+    world.player->pressBack();
+    EXPECT_EQ(world.runtime().currentScreen(), 1);
+    EXPECT_TRUE(shown("AdVideo/Confirm"));
+    world.player->pressBack();
+    EXPECT_FALSE(shown("AdVideo/Confirm"));
+    EXPECT_TRUE(shown("AdVideo"));
+    world.player->pressBack();
+    world.player->tapView(*adView("AdVideo/Confirm/Card/Body/CloseVideo"));
+    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Skipped});
+    world.player->stepFrames(1);
+    EXPECT_EQ(world.runtime().currentScreen(), 1);
+
+    // Interstitial: back does nothing until the close control is offered, then closes it.
+    world.player->stepSeconds(2.1f);
+    sdk.show("video", [this](ShowResult r) { results.push_back(r); });
+    world.player->stepFrames(1);
+    world.player->pressBack();
+    EXPECT_TRUE(shown("AdVideo"));
+    world.player->stepSeconds(4.1f);
+    world.player->pressBack();
+    world.player->stepFrames(1);
+    EXPECT_FALSE(shown("AdVideo"));
+    EXPECT_EQ(results.back(), ShowResult::Finished);
+    EXPECT_EQ(world.runtime().currentScreen(), 1);
+
+    // With no video up the key is the screen's again.
+    world.player->pressBack();
+    EXPECT_EQ(world.runtime().currentScreen(), 0);
+}
+
 TEST_F(OfflineSdkTest, OneVideoAtATime) {
     sdk.initialize("1234567", true);
     showRewarded();
@@ -212,6 +254,35 @@ TEST_F(OfflineSdkTest, BannerIsAStripAtTheBottomCentreThatHidesWithoutUnloading)
     sdk.showBanner("BANNER_AD");
     world.player->stepFrames(1);
     EXPECT_TRUE(shown("AdBanner"));
+}
+
+// A window at rest sleeps for restFor() and then hands the time over: the ads keep their
+// timing, waking the game when a placement loads and when the banner turns to its next ad.
+TEST_F(OfflineSdkTest, AGameAtRestWakesWhenAPlacementLoadsOrTheBannerRotates) {
+    eng::Runtime& rt = world.runtime();
+    sdk.initialize("1234567", true);
+    auto rest = [&] {
+        for (int i = 0; i < 10 && rt.restFor() == 0; ++i) world.player->stepFrames(1);
+        return rt.restFor();
+    };
+    for (const auto& [placement, delay] : {std::pair{"BANNER_AD", 1.0}, {"video", 2.0}, {"rewardedVideo", 3.0}}) {
+        SCOPED_TRACE(placement);
+        double r = rest();
+        EXPECT_NEAR(rt.time() + r, delay, 1e-3);
+        rt.passRestTime(static_cast<float>(r));
+        EXPECT_TRUE(sdk.isReady(placement));
+    }
+    EXPECT_TRUE(std::isinf(rest())) << "nothing more is timed";
+
+    sdk.showBanner("BANNER_AD");
+    world.player->stepFrames(1);
+    ASSERT_TRUE(shown("AdBanner"));
+    const eng::View* first = adView("AdBanner");
+    double r = rest();
+    EXPECT_NEAR(r, 30, 0.1) << "the banner's next ad";
+    rt.passRestTime(static_cast<float>(r));
+    world.player->stepFrames(1);
+    EXPECT_NE(adView("AdBanner"), first) << "rotated on time";
 }
 
 }  // namespace

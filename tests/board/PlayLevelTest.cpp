@@ -110,13 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Board, LevelCompletion,
                                            CompletionCase{false, false}, CompletionCase{false, true}));
 
 TEST_F(PlayLevel, VictoryNextGoesToTheLevelScreen) {
-    writeLevel(0, kTenWords);
-    SaveValue s;
-    s.rate = true;
-    s.indexSolvedWords[0] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    s.ValueSave();
-    openBoard(0);
-    closeRules();
+    openLevelOneWordShort();
     spell(9);
     player->stepSeconds(0.6f);
     player->tap("Board/winVictory/Card/Body/NextButton");
