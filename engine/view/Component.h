@@ -3,6 +3,8 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "engine/view/TreeRevision.h"
+
 namespace eng {
 
 class View;
@@ -46,7 +48,10 @@ public:
 
     // Removes the component at the end of the current frame step; a removed behaviour is
     // never started or updated again, and its routines stop.
-    void destroySelf() { destroyed_ = true; }
+    void destroySelf() {
+        destroyed_ = true;
+        ++TreeRevision::removals;
+    }
     bool destroyed() const { return destroyed_; }
 
 protected:
