@@ -93,7 +93,7 @@ Autoplay::Step Autoplay::suggest(eng::Runtime& rt) const {
         if (!levels || shown(levels->pleasewait)) break;
         SaveValue save;
         save.LoadSave();
-        int open = save.progress_ended_levels[static_cast<size_t>(LangList::translate)];
+        int open = save.completedLevels(LangList::translate);
         if (open >= levels->NumberLevels) {
             step.allComplete = true;
             break;
