@@ -187,3 +187,15 @@ TEST(ThingsTable, EveryPictureHasItsPackageAndLicenceListed) {
         }
     }
 }
+
+// OpenMoji's flat, outlined pictures stand out among the Fluent ones: one a level at most.
+TEST(ThingsTable, OpenMojiPicturesStayTheExceptionAtOneALevel) {
+    std::map<int, std::vector<std::string>> openMoji;  // level -> its OpenMoji things' English words
+    for (const auto& thing : readThings())
+        if (thing.source.rfind("openmoji:", 0) == 0) openMoji[thing.level].push_back(thing.words[0]);
+    for (const auto& [level, words] : openMoji) {
+        std::string all;
+        for (const auto& word : words) all += " " + word;
+        EXPECT_LE(words.size(), 1u) << "level " << level << " has " << words.size() << " OpenMoji pictures:" << all;
+    }
+}
