@@ -110,14 +110,17 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
     auto& sliced = newsaves.indexTakeHintSmall[lang()];
     auto& sliceAt = newsaves.iTHS[lang()];
 
+    bool slicesFromSave = false;
     if (notBuy) {
         for (size_t k = 0; k < sliced.size(); ++k) {
             if (sliced[k] != solved) continue;
             smalwhatWord = solved;
             manySlice = k < sliceAt.size() ? sliceAt[k] : 0;
+            slicesFromSave = true;
         }
     } else if (newsaves.coins < price) {
         eng::Log::debug("SMALL_ увы не хватает денег на покупку этих сраных монет");
+        if (onTooFewCoins) onTooFewCoins();
         return;
     }
 
@@ -147,6 +150,13 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
         smalwhatWord = -1;
         manySlice = 0;
         return;
+    }
+    // The slices already shown come from the save, which may hold any number: take the
+    // nearest the word has (a big hint leaves n - 1, its tiles with the photo).
+    if (const int last = n - 1; slicesFromSave && (manySlice < 0 || manySlice > last)) {
+        eng::Log::error("Small hint: word " + std::to_string(smalwhatWord) + " was saved with slice " +
+                        std::to_string(manySlice) + " shown; it has 0 to " + std::to_string(last));
+        manySlice = std::clamp(manySlice, 0, last);
     }
     // The word's tiles are its slices in order, then its photo tile (the last one).
     if (manySlice == 0) {
@@ -201,6 +211,7 @@ void GetHints::BuyBigHint(int /*solved*/, bool /*notBuy*/) {
     const int price = T::bigHint[level()];
     if (newsaves.coins < price) {
         eng::Log::debug("BIG_ увы не хватает денег на покупку этих сраных монет");
+        if (onTooFewCoins) onTooFewCoins();
         return;
     }
     const auto free = freeWords(false);
@@ -262,10 +273,6 @@ void GetHints::ShuffleFree() {
     }
 }
 
-void GetHints::remap(const eng::CloneMap& m) {
-    creatorTiles = m(creatorTiles);
-    createImage = m(createImage);
-    transformChild = m(transformChild);
-    butHint = m(butHint);
-    hintText = m(hintText);
+void GetHints::references(eng::References& r) {
+    r(creatorTiles, createImage, transformChild, butHint, hintText);
 }

@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/sdl/AffineBlitter.h"
 #include "platform/sdl/Font.h"
@@ -88,7 +94,7 @@ bool touches(const Affine& m, const Rect& r, const Letterbox::PixelRect& clip) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Font& font, bool present)
-    : renderer_(renderer), present_(present), corners_(renderer), pictures_(renderer),
+    : renderer_(renderer), present_(present), corners_(renderer), shapes_(renderer), pictures_(renderer),
       text_(renderer, font) {}
 
 void SdlRenderer::flushQueued() {
@@ -251,6 +257,15 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     queued_ = true;
+    // The whole shape as one linearly filtered texture with a clear pixel round it: its
+    // turned edges blend where the renderer filters (a GPU).
+    const int W = static_cast<int>(std::lround(r.w * s)), H = static_cast<int>(std::lround(r.h * s));
+    if (SDL_Texture* shape = shapes_.get(W, H, radius * s, outline * s, rgbOf(color))) {
+        // One texel of margin, in local units.
+        const float ex = ShapeTextures::kMargin * r.w / W, ey = ShapeTextures::kMargin * r.h / H;
+        drawQuad(renderer_, shape, m, Rect{r.x - ex, r.y - ey, r.w + 2 * ex, r.h + 2 * ey}, alphaOnly(color));
+        return;
+    }
     if (rounded) {
         SDL_Texture* t = corners_.get(R, O, rgbOf(color)).texture;
         float rr = R / s;  // the radius in local units that is exactly R pixels
@@ -282,11 +297,7 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
     // the rounded one is decoded and kept.
     if (item.cornerRadius > 0 && !item.preserveAspect && item.rect.w > 0) {
         const PictureCache::Picture& rounded = pictures_.getRounded(item.picture, item.cornerRadius / item.rect.w, maxSide);
-        if (!rounded.texture) return;
-        if (axisAligned(m))
-            copy(rounded.texture, nullptr, nullptr, pixelBox(m, item.rect), toSdl(item.color));
-        else
-            drawTurned(rounded.texture, rounded.surface, m, item.rect, toSdl(item.color));
+        if (rounded.texture) drawPictureIn(rounded, m, item.rect, toSdl(item.color));
         return;
     }
     const PictureCache::Picture* pic = &pictures_.get(item.picture, 0, maxSide);
@@ -305,10 +316,18 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
             if (rounded.texture) pic = &rounded;
         }
     }
-    if (axisAligned(m))
-        copy(pic->texture, nullptr, nullptr, pixelBox(m, r), toSdl(item.color));
-    else
-        drawTurned(pic->texture, pic->surface, m, r, toSdl(item.color));
+    drawPictureIn(*pic, m, r, toSdl(item.color));
+}
+
+void SdlRenderer::drawPictureIn(const PictureCache::Picture& pic, const Affine& m, const Rect& r, SDL_Color color) {
+    if (axisAligned(m)) {
+        const SDL_Rect inside{pic.margin, pic.margin, pic.width, pic.height};
+        copy(pic.texture, pic.surface, &inside, pixelBox(m, r), color);
+        return;
+    }
+    // The margin goes round the box, so the picture's own pixels still fill it.
+    const float ex = pic.margin * r.w / pic.width, ey = pic.margin * r.h / pic.height;
+    drawTurned(pic.texture, pic.surface, m, Rect{r.x - ex, r.y - ey, r.w + 2 * ex, r.h + 2 * ey}, color);
 }
 
 TextCache::Rim SdlRenderer::rimPixels(const TextRim& rim, int px) {
@@ -362,9 +381,37 @@ bool SdlRenderer::savePng(const std::string& path, std::string* error) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok && error) *error = "cannot write the screenshot " + path + ": " + SDL_GetError();
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    std::string why = ok ? "" : SDL_GetError();
+    if (ok) {
+        // The encoder does not report every failed write (a full disk leaves a cut file and
+        // success), so the picture goes to a fresh file beside, is read back whole, and only
+        // then takes the name.
+        std::string partial = path + ".partial-XXXXXX";
+        int fd = ::mkstemp(partial.data());
+        ok = fd >= 0;
+        if (!ok) why = std::string("cannot create a file beside it: ") + std::strerror(errno);
+        if (fd >= 0) {
+            ::fchmod(fd, 0644);  // as a file the encoder had created itself
+            ::close(fd);
+        }
+        if (ok && IMG_SavePNG(shot, partial.c_str()) != 0) {
+            ok = false;
+            why = SDL_GetError();
+        }
+        if (ok) {
+            SDL_Surface* back = IMG_Load(partial.c_str());
+            ok = back && back->w == w && back->h == h;
+            if (back) SDL_FreeSurface(back);
+            if (!ok) why = "the file written does not read back whole (is the disk full?)";
+        }
+        if (ok && ::rename(partial.c_str(), path.c_str()) != 0) {
+            ok = false;
+            why = std::strerror(errno);
+        }
+        if (!ok && fd >= 0) ::unlink(partial.c_str());
+    }
+    if (!ok && error) *error = "cannot write the screenshot " + path + ": " + why;
     if (shot) SDL_FreeSurface(shot);
     return ok;
 }

@@ -59,14 +59,20 @@ int fail(const std::string& message) {
 }
 
 int writeRecord(const SaveValue& v, const std::string& path) {
+    // Never a file the game would refuse to read.
+    const std::string bytes = SaveCodec::encode(SavesValuesData(v));
+    if (bytes.size() > SaveCodec::kMaxFileSize)
+        return fail("not writing " + path + ": the record takes " + std::to_string(bytes.size()) +
+                    " bytes, and the game reads at most " + std::to_string(SaveCodec::kMaxFileSize));
+    if (auto d = SaveCodec::decode(bytes); d.status != SaveCodec::Decoded::Status::Record)
+        return fail("not writing " + path + ": the game would not read the record: " + d.reason);
     // Keep a damaged file, as the game does, so that nothing saved is lost.
     int sink = eng::Log::addSink([](const eng::LogLine& l) { std::cerr << "quillmere-save: " << l.text << "\n"; });
     bool kept = SavesXMLLogic::keepDamagedFile(path);
     eng::Log::removeSink(sink);
     if (!kept) return fail("not writing " + path + ": it holds no readable record and cannot be kept");
     std::string error;
-    if (!eng::Files::writeAtomically(path, SaveCodec::encode(SavesValuesData(v)), &error))
-        return fail("cannot write " + path + ": " + error);
+    if (!eng::Files::writeAtomically(path, bytes, &error)) return fail("cannot write " + path + ": " + error);
     return 0;
 }
 
@@ -117,7 +123,7 @@ int main(int argc, char** argv) {
     const Command* cmd = nullptr;
     for (const auto& c : kCommands)
         if (args[0] == c.name) cmd = &c;
-    if (!cmd) return usage("unknown command '" + args[0] + "'");
+    if (!cmd) return usage("unknown command " + eng::Log::quoted(args[0]));
     std::vector<std::string> rest(args.begin() + 1, args.end());
     for (const auto& a : rest) {
         if (a == "--help" || a == "-h") {
@@ -127,7 +133,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& a : rest)
         if (a.size() > 1 && a[0] == '-') {
-            std::cerr << "quillmere-save: unknown option '" << a << "'\n" << cmd->help;
+            std::cerr << "quillmere-save: unknown option " << eng::Log::quoted(a) << "\n" << cmd->help;
             return 2;
         }
     if (static_cast<int>(rest.size()) != cmd->args) {
