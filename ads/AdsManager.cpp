@@ -1,6 +1,5 @@
 #include "ads/AdsManager.h"
 
-#include "board/MAINCreatorTiles.h"
 #include "data/GameSettings.h"
 #include "engine/components/Label.h"
 #include "engine/log/Log.h"
@@ -9,6 +8,7 @@
 #include "save/SavesXMLLogic.h"
 
 AdsManager* AdsManager::instance = nullptr;
+bool AdsManager::bannerShown_ = false;
 
 namespace {
 
@@ -46,6 +46,8 @@ AdsManager::AdsManager() : android_id(GameSettings::get().android_id) { register
 AdsManager::AdsManager(const AdsManager& o)
     : Cloneable(o),
       creatorTiles(o.creatorTiles),
+      findCreatorTiles(o.findCreatorTiles),
+      coinsLabel(o.coinsLabel),
       android_id(o.android_id),
       video_ad(o.video_ad),
       rewarded_video_ad(o.rewarded_video_ad),
@@ -55,7 +57,11 @@ AdsManager::AdsManager(const AdsManager& o)
 }
 
 AdsManager::~AdsManager() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    // The banner belongs to the board: it goes with the board's screen, before the next
+    // screen draws, whichever way the board was left.
+    if (bannerShown_) HideBanner();
 }
 
 void AdsManager::registerRoutines() {
@@ -80,12 +86,17 @@ void AdsManager::start() {
     if (instance != this) return;  // removed by the singleton rule
     AdvertisingSdk::current().initialize(android_id, true);
     startRoutine(StartAds());
-    creatorTiles = view().get<MAINCreatorTiles>();
+    creatorTiles = findCreatorTiles ? findCreatorTiles(view()) : nullptr;
 }
 
 void AdsManager::ShowBanner() { startRoutine(BannerCor()); }
 
-void AdsManager::HideBanner() { AdvertisingSdk::current().hideBanner(); }
+void AdsManager::HideBanner() {
+    // A banner loop still waiting for its banner would put it back up.
+    if (instance) ++instance->bannerRequest_;
+    bannerShown_ = false;
+    AdvertisingSdk::current().hideBanner();
+}
 
 void AdsManager::ShowVideoAd() {
     auto& sdk = AdvertisingSdk::current();
@@ -118,7 +129,8 @@ void AdsManager::HandleShowResult(ShowResult result) {
 void AdsManager::GetCoins() {
     auto balance = creditReward();
     if (!balance) return;
-    if (creatorTiles && creatorTiles->CoinsCount) creatorTiles->CoinsCount->text = *balance;
+    eng::Label* label = creatorTiles && coinsLabel ? coinsLabel(*creatorTiles) : nullptr;
+    if (label) label->text = *balance;
 }
 
 void AdsManager::setRewardButtonShown(bool shown) {
@@ -126,10 +138,15 @@ void AdsManager::setRewardButtonShown(bool shown) {
 }
 
 eng::Routine AdsManager::BannerCor() {
-    while (!AdvertisingSdk::current().isReady(banner_ad)) co_await eng::WaitSeconds{0.5f};
+    const int request = ++bannerRequest_;
+    while (!AdvertisingSdk::current().isReady(banner_ad)) {
+        co_await eng::WaitSeconds{0.5f};
+        if (request != bannerRequest_) co_return;  // hidden, or asked for again, meanwhile
+    }
     auto& sdk = AdvertisingSdk::current();
     sdk.setBannerPosition(BannerPosition::BottomCenter);
     sdk.showBanner(banner_ad);
+    bannerShown_ = true;
 }
 
 eng::Routine AdsManager::StartAds() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "engine/routine/Routine.h"
 
 class MAINCreatorTiles;
+namespace eng {
+class Label;
+}
 
 // The board screen's ad manager, on the board controller's view: it initialises the
 // advertising SDK (AdvertisingSdk::current()), keeps the banner up once one is ready, shows
@@ -24,6 +28,10 @@ public:
     ~AdsManager() override;
 
     MAINCreatorTiles* creatorTiles = nullptr;
+    // The board controller lies a layer above this folder, so the board screen's wiring says
+    // how to find it on this view and which of its labels shows the coins.
+    std::function<MAINCreatorTiles*(eng::View&)> findCreatorTiles;
+    std::function<eng::Label*(MAINCreatorTiles&)> coinsLabel;
     std::string android_id;  // GameSettings::get().android_id when the manager is made
     std::string video_ad = "video";
     std::string rewarded_video_ad = "rewardedVideo";
@@ -39,7 +47,8 @@ public:
 
     // Starts BannerCor.
     void ShowBanner();
-    // Asks the SDK to hide the banner, keeping it loaded; needs no live manager.
+    // Asks the SDK to hide the banner, keeping it loaded, and ends a banner loop that is
+    // still waiting; needs no live manager.
     static void HideBanner();
     // Shows the interstitial "video" when it is ready, else nothing.
     void ShowVideoAd();
@@ -50,7 +59,8 @@ public:
     // Credits 10 coins to the save file and shows the new balance on the board.
     void GetCoins();
 
-    // Asks every 0.5 s until the banner is ready, then shows it at the bottom centre.
+    // Asks every 0.5 s until the banner is ready, then shows it at the bottom centre; a later
+    // HideBanner or BannerCor ends it.
     eng::Routine BannerCor();
     // 15 s after the start: shows the reward button when a rewarded video is ready then.
     eng::Routine StartAds();
@@ -62,4 +72,6 @@ private:
     void setRewardButtonShown(bool shown);
     // Lets a result that arrives after the manager is gone find that out.
     std::shared_ptr<AdsManager*> self_;
+    int bannerRequest_ = 0;  // the banner loop that is current
+    static bool bannerShown_;  // a manager showed the banner and nothing has hidden it since
 };

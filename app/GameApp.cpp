@@ -11,11 +11,11 @@
 #include "app/AppLog.h"
 #include "data/GameSettings.h"
 #include "engine/files/Files.h"
-#include "engine/links/Links.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/screen/Runtime.h"
+#include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/FontFile.h"
 #include "platform/sdl/OffscreenCanvas.h"
@@ -102,25 +102,22 @@ int GameApp::runHeadlessApp() {
     eng::sdl::SdlLibrary sdl;
     eng::sdl::Font font(font_);
     eng::sdl::SdlTextMetrics metrics(font);
-    eng::RecordingLinkOpener links;  // headless runs open no browser
-    eng::Links::setOpener(&links);
-    int status = 0;
     Autoplay autoplay;
-    {
-        eng::Runtime runtime(eng::Backends{nullptr, options_.autoplay ? &autoplay : nullptr, &metrics, nullptr});
-        status = play(runtime);
-        if (status == 0) {
-            std::signal(SIGINT, requestStop);
-            std::signal(SIGTERM, requestStop);
-            for (long n = 0; !runtime.quitRequested() && !stopRequested && (options_.frames == 0 || n < options_.frames); ++n)
-                runtime.step(kHeadlessFrameTime);
-            std::signal(SIGINT, SIG_DFL);
-            std::signal(SIGTERM, SIG_DFL);
-            if (!finish(runtime)) status = 1;
-        }
+    // The runner the tests drive, given the font's metrics; it opens no browser.
+    eng::HeadlessRunner runner(
+        {.frameTime = kHeadlessFrameTime, .metrics = &metrics, .input = options_.autoplay ? &autoplay : nullptr});
+    eng::Runtime& runtime = runner.runtime();
+    int status = play(runtime);
+    if (status == 0) {
+        std::signal(SIGINT, requestStop);
+        std::signal(SIGTERM, requestStop);
+        for (long n = 0; !runtime.quitRequested() && !stopRequested && (options_.frames == 0 || n < options_.frames); ++n)
+            runner.stepFrames(1);
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        if (!finish(runtime)) status = 1;
     }
-    for (auto& url : links.opened) eng::Log::debug("a link was not opened (headless): " + url);
-    eng::Links::setOpener(nullptr);
+    for (auto& url : runner.links().opened) eng::Log::debug("a link was not opened (headless): " + url);
     return options_.autoplay && status == 0 ? autoplayStatus(autoplay, status) : status;
 }
 

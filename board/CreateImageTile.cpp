@@ -7,6 +7,7 @@
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
+#include "data/PlayerChoices.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Animator.h"
@@ -17,8 +18,6 @@
 #include "engine/screen/Runtime.h"
 #include "engine/view/View.h"
 #include "level/LevelAssets.h"
-#include "menus/LevelBulding.h"
-#include "menus/PlayScene.h"
 #include "ui/Click.h"
 #include "ui/WindowsPrefab.h"
 
@@ -34,17 +33,17 @@ float frameTime() { return eng::Runtime::exists() ? eng::Runtime::current().delt
 
 void CreateImageTile::start() {
     creatorTiles = view().get<MAINCreatorTiles>();
-    if (PlayScene::sizeTiles == 1) TileImage = TileImageBIG;
+    if (PlayerChoices::sizeTiles == 1) TileImage = TileImageBIG;
 }
 
-void CreateImageTile::ReadSprite() { Limage = LevelAssets::pictures(LevelBulding::indexT); }
+void CreateImageTile::ReadSprite() { Limage = LevelAssets::pictures(PlayerChoices::indexT); }
 
 void CreateImageTile::IMAGECreator() {
     ReadSprite();
     textTile = view().get<CreateTextTile>();
     const size_t words = textTile ? textTile->Lname.size() : 0;
     if (Limage.size() != words && !Limage.empty() && words != 0)
-        eng::Log::error("Level " + std::to_string(LevelBulding::indexT) + " has " +
+        eng::Log::error("Level " + std::to_string(PlayerChoices::indexT) + " has " +
                         std::to_string(Limage.size()) + " pictures for " + std::to_string(words) +
                         " words" + (Limage.size() > words ? "; the extra pictures are left out" : ""));
     // A picture without a word has no letter count and nothing to hint.

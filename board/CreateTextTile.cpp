@@ -6,6 +6,7 @@
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
+#include "data/PlayerChoices.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Animator.h"
@@ -15,14 +16,12 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "level/LevelAssets.h"
-#include "menus/LevelBulding.h"
-#include "menus/PlayScene.h"
 #include "save/SaveValue.h"
 #include "ui/Click.h"
 
 void CreateTextTile::start() {
     creatorTiles = view().get<MAINCreatorTiles>();
-    if (PlayScene::sizeTiles == 1) TileText = TileTextBIG;
+    if (PlayerChoices::sizeTiles == 1) TileText = TileTextBIG;
 }
 
 void CreateTextTile::TEXTCreator() {
@@ -32,18 +31,25 @@ void CreateTextTile::TEXTCreator() {
 }
 
 void CreateTextTile::ReadText() {
-    Lname = LevelAssets::readWordList(LevelBulding::indexT, LangList::translate);
+    Lname = LevelAssets::readWordList(PlayerChoices::indexT, LangList::translate);
 }
 
-std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,
-                                                  bool oneslice) {
+std::vector<std::string> CreateTextTile::slicesOf(const std::string& str, bool oneslice) {
     const auto chars = TextCase::codePoints(str);
     const size_t step = oneslice ? 1 : 2;
     std::vector<std::string> slices;
     for (size_t at = 0; at < chars.size(); at += step) {
         std::string slice = chars[at];
         if (step == 2 && at + 1 < chars.size()) slice += chars[at + 1];
-        slices.push_back(slice);
+        slices.push_back(std::move(slice));
+    }
+    return slices;
+}
+
+std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,
+                                                  bool oneslice) {
+    auto slices = slicesOf(str, oneslice);
+    for (const auto& slice : slices) {
         TileInstantiate(startindex, slice);
         falseNames.push_back(slice);
     }
@@ -60,7 +66,7 @@ void CreateTextTile::FalseText() {
     }
     if (falseNames.empty()) {
         // No words, no pool: nothing to repeat, and nothing worth saving.
-        eng::Log::error("No decoys for level " + std::to_string(LevelBulding::indexT) +
+        eng::Log::error("No decoys for level " + std::to_string(PlayerChoices::indexT) +
                         ": the level has no slices");
         return;
     }
@@ -114,6 +120,7 @@ void CreateTextTile::onTileTap(eng::View& tile, PrefabComponentTiles& comp,
             Tpreslice.erase(it);
         if (comp.image) comp.image->color = eng::Color::white();
         comp.clickButton = false;
+        std::erase(selectionOrder_, &comp);
     } else {
         if (comp.tileText) comp.tileText->color = eng::Color::white();
         Tpreslice.push_back(slice);
@@ -121,8 +128,28 @@ void CreateTextTile::onTileTap(eng::View& tile, PrefabComponentTiles& comp,
             comp.image->color =
                 TranslateVariableText::color[static_cast<size_t>(MAINCreatorTiles::colorIndex)];
         comp.clickButton = true;
+        std::erase(selectionOrder_, &comp);
+        selectionOrder_.push_back(&comp);
     }
     Fieldtext();
+}
+
+std::vector<PrefabComponentTiles*> CreateTextTile::selectedTiles() const {
+    std::vector<PrefabComponentTiles*> out;
+    for (auto* tile : selectionOrder_)
+        if (tile->clickButton) out.push_back(tile);
+    return out;
+}
+
+void CreateTextTile::ClearSelection() {
+    for (auto* tile : selectedTiles()) tapTile(*tile);
+}
+
+bool CreateTextTile::tapTile(PrefabComponentTiles& tile) {
+    auto* button = tile.view().getInChildren<eng::Button>();
+    if (!button || !button->enabled) return false;
+    button->click();
+    return true;
 }
 
 std::string CreateTextTile::Fieldtext() {

@@ -37,6 +37,9 @@ public:
     // Cuts `str` into slices (by code points), making a tile for each with word index
     // `startindex` and adding each to falseNames. With `oneslice` every character is a slice.
     std::vector<std::string> Preslice(const std::string& str, int startindex, bool oneslice);
+    // The slices of `str` as the board cuts them: two code points each, an odd word ending
+    // with one; with `oneslice` one code point each.
+    static std::vector<std::string> slicesOf(const std::string& str, bool oneslice = false);
     static bool IsEven(int a) { return a % 2 == 0; }
     // The decoys saved for this level and language, or new ones drawn and saved.
     void FalseText();
@@ -48,8 +51,18 @@ public:
     // The input field rebuilt from Tpreslice; returns its text.
     std::string Fieldtext();
 
+    // The selected letter tiles in the order they were selected.
+    std::vector<PrefabComponentTiles*> selectedTiles() const;
+    // Deselects every selected tile, as tapping each again in selection order would.
+    void ClearSelection();
+    // A tap on the tile's button: what the player's finger does (refused when the button is
+    // off, as for a retiring tile). Returns whether the tile took it.
+    static bool tapTile(PrefabComponentTiles& tile);
+
     void remap(const eng::CloneMap& m) override;
 
 private:
     void onTileTap(eng::View& tile, PrefabComponentTiles& comp, const std::string& chartext);
+    // Selection order; tiles the board has since deselected (a solved word) drop out on read.
+    std::vector<PrefabComponentTiles*> selectionOrder_;
 };

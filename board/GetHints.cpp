@@ -7,6 +7,7 @@
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
+#include "data/PlayerChoices.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Animator.h"
 #include "engine/components/Image.h"
@@ -14,14 +15,13 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/view/View.h"
-#include "menus/LevelBulding.h"
 
 namespace {
 
 using T = TranslateVariableText;
 
 size_t lang() { return static_cast<size_t>(LangList::translate); }
-size_t level() { return static_cast<size_t>(LevelBulding::indexT); }
+size_t level() { return static_cast<size_t>(PlayerChoices::indexT); }
 
 bool contains(const std::vector<int32_t>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();

@@ -6,6 +6,7 @@
 #include "board/GetHints.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
+#include "data/PlayerChoices.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Animator.h"
@@ -16,8 +17,6 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/view/View.h"
-#include "menus/LevelBulding.h"
-#include "menus/PlayScene.h"
 #include "save/SavesXMLLogic.h"
 #include "ui/SoundClass.h"
 #include "ui/WindowsPrefab.h"
@@ -29,7 +28,7 @@ namespace {
 using T = TranslateVariableText;
 
 size_t lang() { return static_cast<size_t>(LangList::translate); }
-size_t level() { return static_cast<size_t>(LevelBulding::indexT); }
+size_t level() { return static_cast<size_t>(PlayerChoices::indexT); }
 
 int drawColorIndex() { return eng::Random::range(0, static_cast<int>(T::color.size())); }
 
@@ -47,14 +46,14 @@ void MAINCreatorTiles::start() {
     createImage = view().get<CreateImageTile>();
     windowsPrefab = view().get<WindowsPrefab>();
     StartCreate();
-    if (LevelBulding::indexT == 0 && windowsPrefab)
+    if (PlayerChoices::indexT == 0 && windowsPrefab)
         WindowsPrefab::ShowWindow(windowsPrefab->reglamentwindow, "reglamentwindow_anim");
     if (AdsManager* ads = AdsManager::instance) ads->startRoutine(ads->BannerCor());
 }
 
 void MAINCreatorTiles::StartCreate() {
     if (auto* grid = scroll ? scroll->getInChildren<eng::GridLayout>() : nullptr) {
-        const bool big = PlayScene::sizeTiles == 1;
+        const bool big = PlayerChoices::sizeTiles == 1;
         grid->cellSize = big ? eng::Vec2{240, 240} : eng::Vec2{160, 160};
         grid->columns = big ? 4 : 6;
     }
@@ -68,7 +67,7 @@ void MAINCreatorTiles::StartCreate() {
     std::vector<std::string> none;
     auto& Lname = createText ? createText->Lname : none;
     if (Lname.size() != static_cast<size_t>(T::wordsInLevel[level()]) && !Lname.empty())
-        eng::Log::error("Level " + std::to_string(LevelBulding::indexT) + " has " +
+        eng::Log::error("Level " + std::to_string(PlayerChoices::indexT) + " has " +
                         std::to_string(Lname.size()) + " words in \"" + T::fileName[lang()] +
                         "\"; it needs " + std::to_string(T::wordsInLevel[level()]));
 
@@ -79,15 +78,24 @@ void MAINCreatorTiles::StartCreate() {
             Lname[static_cast<size_t>(s)] = kSolvedMarker;
         else
             eng::Log::error("Saved solved word " + std::to_string(s) + " is not a word of level " +
-                            std::to_string(LevelBulding::indexT));
+                            std::to_string(PlayerChoices::indexT));
     }
     ContentShuffle();
     StartAnimationTile();
     LINEProgress();
     if (CoinsCount) CoinsCount->text = newsaves.LoadSaveCoins();
-    if (LevelName) LevelName->text = TextCase::upper(LevelBulding::translateTextLevel);
+    if (LevelName) LevelName->text = TextCase::upper(PlayerChoices::translateTextLevel);
     // The hint button wears the colour the next selection will take, from the start on.
     if (get && get->butHint) get->butHint->color = T::color[static_cast<size_t>(colorIndex)];
+    // A process ended between the save of the last word and the one that closes the level
+    // leaves every word solved: close it now, as that word would have. Its coins were
+    // credited with it.
+    const size_t words = static_cast<size_t>(T::wordsInLevel[level()]);
+    if (words > 0 && newsaves.indexSolvedWords[lang()].size() >= words) {
+        eng::Log::error("Level " + std::to_string(PlayerChoices::indexT) +
+                        " was saved with every word solved; it is closed now");
+        completeLevel();
+    }
 }
 
 void MAINCreatorTiles::ContentShuffle() {
@@ -178,6 +186,7 @@ void MAINCreatorTiles::solveWord(size_t matched) {
         get->smalwhatWord = -1;
         get->manySlice = 0;
     }
+    if (onWordSolved) onWordSolved(solved, T::getCoinc[level()]);
 
     newsaves.LoadSave();
     if (newsaves.indexSolvedWords[lang()].size() == static_cast<size_t>(T::wordsInLevel[level()]))

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     eng::View* scroll = nullptr;
     // The current highlight colour, an index into TranslateVariableText::color.
     static int colorIndex;
+    // Told of every solved word (its index and the coins it earned) once its tiles retire;
+    // feedback only, it changes nothing that is saved.
+    std::function<void(int word, int coins)> onWordSolved;
 
     void start() override;
     void update(float dt) override;

@@ -5,7 +5,7 @@
 #include "data/LangList.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
-#include "menus/LevelBulding.h"
+#include "data/PlayerChoices.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void HintsPanelTranslate::start() {
         set(bigtext[i], T::m_hbBigText[lang][i]);
         set(smalltext[i], T::m_hbSmallText[lang][i]);
     }
-    const int level = LevelBulding::indexT;
+    const int level = PlayerChoices::indexT;
     set(count[0], std::to_string(T::smallHint[level]));
     set(count[1], std::to_string(T::bigHint[level]));
     set(freetext, T::m_free[lang]);

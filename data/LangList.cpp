@@ -1,25 +1,17 @@
 #include "data/LangList.h"
 
 #include "data/LanguageButton.h"
+#include "data/ScreenIndex.h"
 #include "engine/components/Image.h"
-#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
-#include "save/SavesXMLLogic.h"
-#include "ui/Click.h"
 
 int LangList::translate = 0;
 
 void LangList::start() {
-    if (!eng::Files::exists(SavesXMLLogic::savePath())) {
-        newsaves.sound = true;
-        SavesXMLLogic::SavesValues(newsaves);
-    }
-    newsaves.LoadSave();
-
     // A recorded index past the last language (a hand-edited or foreign file) would index
     // every text table out of range; ask again instead, as for "no language".
-    const int recorded = newsaves.languageCount;
+    const int recorded = newsaves ? newsaves->LoadLanguage() : -1;
     if (recorded >= kLanguages)
         eng::Log::error("The save file records language " + std::to_string(recorded) +
                         ", which does not exist; asking for the language again");
@@ -29,7 +21,7 @@ void LangList::start() {
     } else {
         if (WindowLang) WindowLang->setActive(false);
         translate = recorded;
-        eng::Runtime::current().openScreen(kStartScreen);
+        eng::Runtime::current().openScreen(ScreenIndex::Start);
     }
 
     // Built in both cases: a requested screen change waits for the end of this step, so the
@@ -62,10 +54,8 @@ void LangList::InstantiateLanguageList(int indexbut) {
 }
 
 void LangList::ChooseLanguage(int indexbut) {
-    Click::ClickSou();
-    // The record loaded when the screen started: nothing else writes while the window is up.
-    newsaves.languageCount = indexbut;
-    SavesXMLLogic::SavesValues(newsaves);
+    if (clickSound) clickSound();
+    if (newsaves) newsaves->SaveLanguage(indexbut);
     translate = indexbut;
-    eng::Runtime::current().openScreen(kStartScreen);
+    eng::Runtime::current().openScreen(ScreenIndex::Start);
 }

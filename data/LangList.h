@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,8 @@
 #include "engine/view/Color.h"
 #include "engine/view/Template.h"
 #include "engine/view/View.h"
-#include "save/SaveValue.h"
+#include "data/GameCounts.h"
+#include "data/LanguageRecord.h"
 
 // The language screen's component, the first screen the game opens. On the very first start
 // it creates the save file; when a language is already recorded it moves straight on to the
@@ -17,8 +20,7 @@
 // Spanish, Portuguese, German, Italian; 0 until a language is known.
 class LangList : public eng::Cloneable<LangList, eng::Behaviour> {
 public:
-    static constexpr int kLanguages = 7;
-    static constexpr int kStartScreen = 3;
+    static constexpr int kLanguages = GameCounts::kLanguages;
 
     static int translate;
 
@@ -26,6 +28,10 @@ public:
     eng::Template LangPrefs;           // one button, carrying a LanguageButton
     eng::View* WindowLang = nullptr;   // shown only while no language is chosen
     std::vector<eng::Color> collang;   // button colour by language index
+    // The save file and the click sound lie in layers above this folder: the language
+    // screen's wiring hands them in. Without a record the screen asks for the language.
+    std::shared_ptr<LanguageRecord> newsaves;
+    std::function<void()> clickSound;
 
     void start() override;
     // Copies the button template for language `indexbut` into LangContent.
@@ -41,7 +47,6 @@ public:
     }
 
 private:
-    SaveValue newsaves;
     std::array<std::string, kLanguages> langTranslate = {
         "English", "Français", "Русский", "Español", "Português", "Deutsch", "Italiano"};
 };

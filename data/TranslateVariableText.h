@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "data/GameCounts.h"
 #include "engine/view/Color.h"
 
 // The game's fixed data: the per-level balance tables, the tile palettes, the language
 // codes and the text catalogue. Read-only, process-wide; every level table is indexed by
-// LevelBulding::indexT (0..49), every language table by LangList::translate (0..6).
+// PlayerChoices::indexT (0..49), every language table by LangList::translate (0..6).
 class TranslateVariableText {
 public:
-    static constexpr int kLevels = 50;
-    static constexpr int kLanguages = 7;
+    static constexpr int kLevels = GameCounts::kLevels;
+    static constexpr int kLanguages = GameCounts::kLanguages;
 
     // Coins credited for each solved word.
     static const std::array<int, kLevels> getCoinc;

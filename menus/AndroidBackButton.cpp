@@ -1,6 +1,7 @@
 #include "menus/AndroidBackButton.h"
 
 #include "ads/AdsManager.h"
+#include "data/ScreenIndex.h"
 #include "engine/screen/Runtime.h"
 
 void AndroidBackButton::start() { numScene = eng::Runtime::current().currentScreen(); }
@@ -12,7 +13,7 @@ void AndroidBackButton::update(float) {
     // its first frame) must not act on a key meant for the screen that follows.
     if (runtime.pendingScreen() >= 0) return;
 
-    if (numScene == kStartScreen || numScene <= 0) {
+    if (numScene == ScreenIndex::Start || numScene <= 0) {
         runtime.quit();
         return;
     }

@@ -6,8 +6,6 @@
 // language screen, index 0, has nothing below it and quits too.
 class AndroidBackButton : public eng::Cloneable<AndroidBackButton, eng::Behaviour> {
 public:
-    static constexpr int kStartScreen = 3;
-
     void start() override;
     void update(float dt) override;
 

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
 #include "menus/LevelContent.h"
 #include "ui/Click.h"
-
-int LevelBulding::indexT = 0;
-std::string LevelBulding::translateTextLevel;
 
 namespace {
 
@@ -116,5 +114,5 @@ void LevelBulding::ChooseLevel(int a, LevelContent& content) {
 // while the board's pictures are first decoded.
 eng::Routine LevelBulding::OpenBoard() {
     co_await eng::NextFrame{};
-    eng::Runtime::current().openScreen(kBoardScreen);
+    eng::Runtime::current().openScreen(ScreenIndex::Board);
 }

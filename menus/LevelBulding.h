@@ -9,6 +9,7 @@
 #include "engine/view/Color.h"
 #include "engine/view/Template.h"
 #include "engine/view/View.h"
+#include "data/PlayerChoices.h"
 #include "save/SaveValue.h"
 
 class LevelContent;
@@ -21,10 +22,9 @@ class LevelContent;
 // tapped level button, the board's title; both keep their values until the next tap.
 class LevelBulding : public eng::Cloneable<LevelBulding, eng::Behaviour> {
 public:
-    static constexpr int kBoardScreen = 2;
-
-    static int indexT;
-    static std::string translateTextLevel;
+    // Kept in data/PlayerChoices.h, where the board and the texts below this folder read them.
+    static inline int& indexT = PlayerChoices::indexT;
+    static inline std::string& translateTextLevel = PlayerChoices::translateTextLevel;
 
     eng::View* LContent = nullptr;          // the buttons are appended here, in level order
     eng::Template LPrefs;                   // one button, carrying a LevelContent

@@ -4,8 +4,6 @@
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 
-int PlayScene::sizeTiles = 1;
-
 namespace {
 
 void setText(eng::Label* label, const std::string& text) {

@@ -4,6 +4,7 @@
 #include "engine/behaviour/Behaviour.h"
 #include "engine/components/Label.h"
 #include "engine/components/Toggle.h"
+#include "data/PlayerChoices.h"
 #include "save/SaveValue.h"
 
 // The start screen's component: binds the screen's texts and keeps the two tile-size
@@ -13,7 +14,8 @@
 // starts, then always equal to the saved value.
 class PlayScene : public eng::Cloneable<PlayScene, eng::Behaviour> {
 public:
-    static int sizeTiles;
+    // Kept in data/PlayerChoices.h, where the board below this folder reads it.
+    static inline int& sizeTiles = PlayerChoices::sizeTiles;
 
     eng::Label* playtext = nullptr;
     eng::Label* langtext = nullptr;

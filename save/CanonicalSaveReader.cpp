@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "save/SaveCodec.h"
 #include "save/SaveLayout.h"
 #include "save/nrbf/NrbfTypes.h"
 #include "save/nrbf/Utf8.h"
@@ -163,6 +164,11 @@ bool CanonicalSaveReader::read(std::string_view bytes, SavesValuesData& d) {
     }
     if (!p.ok()) return false;
 
+    SaveCodec::Budget budget = SaveCodec::budgetFor(bytes.size());
+    size_t elements = 0;
+    for (size_t k = 0; k < itemCount; ++k) elements += items[k].size;
+    if (elements > budget.listElements) return false;
+
     // Past the items every id is a text's, handed out in order.
     const int32_t firstText = nextId;
     thread_local std::vector<std::string_view> texts;
@@ -191,18 +197,22 @@ bool CanonicalSaveReader::read(std::string_view bytes, SavesValuesData& d) {
         for (uint32_t i = 0; i < it.size; ++i) {
             if (!p.ok()) return false;
             uint8_t record = p.u8();
+            std::string_view text;
             if (record == static_cast<uint8_t>(RecordType::BinaryObjectString)) {
                 p.expect(nextId++);
                 texts.push_back(p.text());
-                list[i].assign(texts.back());
+                text = texts.back();
             } else if (record == static_cast<uint8_t>(RecordType::MemberReference)) {
                 // A text written before, by the ids handed out to texts so far.
                 int32_t ref = p.i32();
                 if (ref < firstText || ref >= nextId) return false;
-                list[i].assign(texts[static_cast<size_t>(ref - firstText)]);
+                text = texts[static_cast<size_t>(ref - firstText)];
             } else {
                 return false;
             }
+            if (text.size() > budget.textBytes) return false;
+            budget.textBytes -= text.size();
+            list[i].assign(text);
         }
         uint32_t pad = static_cast<uint32_t>(capacity) - it.size;
         if (pad == 1) {

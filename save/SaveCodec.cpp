@@ -188,8 +188,9 @@ SaveCodec::Decoded SaveCodec::decodeGenericInto(std::string_view bytes, SavesVal
     if (root->kind != nrbf::Object::Kind::Class || graph.classOf(*root).name != kRootClass || !library ||
         *library != kLibraryName) {
         out.status = Decoded::Status::ForeignRoot;
+        out.reason = "its root object is not a " + std::string(kRootClass);
         return out;
     }
-    if (SaveRecordMapper::map(graph, *root, into, &out.reason)) out.status = Decoded::Status::Record;
+    if (SaveRecordMapper::map(graph, *root, into, &out.reason, budgetFor(bytes.size()))) out.status = Decoded::Status::Record;
     return out;
 }

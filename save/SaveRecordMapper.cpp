@@ -18,7 +18,7 @@ struct Damage {
 
 class Mapper {
 public:
-    explicit Mapper(const nrbf::NrbfGraph& g) : g_(g), layouts_(g.classes.size()) {}
+    Mapper(const nrbf::NrbfGraph& g, SaveCodec::Budget budget) : g_(g), layouts_(g.classes.size()), budget_(budget) {}
 
     // Fills `d`, reusing the storage of its lists.
     void map(const nrbf::Object& root, SavesValuesData& d) {
@@ -125,6 +125,7 @@ private:
             if (!arr) continue;
             if (arr->kind != nrbf::Object::Kind::PrimitiveArray || arr->elementType != PrimitiveType::Int32)
                 damaged(std::string(what) + " holds a list whose items are not Int32");
+            spendElements(size);
             auto& dst = out[slot];
             dst.resize(size);
             if (size) std::memcpy(dst.data(), arr->text.data(), size * sizeof(int32_t));  // both little-endian
@@ -142,6 +143,7 @@ private:
             // Empty slots are not stored, so a list of `size` texts needs `size` stored
             // elements: this bounds the output by the file's own length.
             if (arr->count < size) damaged("falseName holds a list with empty entries");
+            spendElements(size);
             auto& dst = out[slot];
             dst.resize(size);
             for (uint32_t i = 0; i < size; ++i) {
@@ -149,21 +151,32 @@ private:
                 if (at != i) damaged("falseName holds a list with empty entries");
                 const nrbf::Object& s = object(e, "falseName");
                 if (s.kind != nrbf::Object::Kind::String) damaged("falseName holds something other than text");
+                spendText(s.text.size());
                 dst[i].assign(s.text);
             }
         }
     }
 
+    void spendElements(uint32_t n) {
+        if (n > budget_.listElements) damaged("its lists hold more elements than a save can");
+        budget_.listElements -= n;
+    }
+    void spendText(size_t n) {
+        if (n > budget_.textBytes) damaged("its texts take more bytes than a save can");
+        budget_.textBytes -= n;
+    }
+
     const nrbf::NrbfGraph& g_;
     std::vector<ListLayout> layouts_;
+    SaveCodec::Budget budget_;
 };
 
 }  // namespace
 
 bool SaveRecordMapper::map(const nrbf::NrbfGraph& graph, const nrbf::Object& root, SavesValuesData& into,
-                           std::string* reason) {
+                           std::string* reason, SaveCodec::Budget budget) {
     try {
-        Mapper(graph).map(root, into);
+        Mapper(graph, budget).map(root, into);
         return true;
     } catch (const Damage& d) {
         if (reason) *reason = d.reason;

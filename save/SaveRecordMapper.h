@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "save/SaveCodec.h"
 #include "save/SavesValuesData.h"
 #include "save/nrbf/NrbfGraph.h"
 
@@ -9,7 +10,8 @@
 // make it loop: anything in the wrong place is damage.
 class SaveRecordMapper {
 public:
-    // Fills `into`, reusing the storage of its lists; false with the damage in `reason`.
+    // Fills `into`, reusing the storage of its lists; false with the damage in `reason`,
+    // also when the lists would take more than `budget`.
     static bool map(const nrbf::NrbfGraph& graph, const nrbf::Object& root, SavesValuesData& into,
-                    std::string* reason);
+                    std::string* reason, SaveCodec::Budget budget);
 };

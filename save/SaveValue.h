@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "data/GameCounts.h"
+
 // The player's whole saved state: progress, settings and coins. Every component that
 // needs saved state owns one, reloads it before it reads or changes it, and writes it back
 // whole after a change; there is no shared copy in memory and the last write wins.
 // The per-language arrays are indexed by LangList::translate.
 class SaveValue {
 public:
-    static constexpr int kLanguages = 7;
+    static constexpr int kLanguages = GameCounts::kLanguages;
     using IntLists = std::array<std::vector<int32_t>, kLanguages>;
     using StringLists = std::array<std::vector<std::string>, kLanguages>;
 

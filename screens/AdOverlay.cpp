@@ -52,7 +52,7 @@ void addSlices(View& parent, const HouseAd& ad, Rect area, float maxTile) {
         auto& holder = parent.addChild("Slice" + std::to_string(i), {x, area.y, tile, tile});
         addRect(holder, "Border", {0, 0, tile, tile}, darker(ad.accent, 0.75f), tile * 0.2f);
         addRect(holder, "Face", {5, 5, tile - 10, tile - 14}, ad.accent, tile * 0.18f);
-        addText(holder, "Text", {0, 0, tile, tile - 8}, ad.slices[i], tile * 0.45f, Style::white);
+        Style::onFace(addText(holder, "Text", {0, 0, tile, tile - 8}, ad.slices[i], tile * 0.45f, Style::white));
     }
 }
 
@@ -95,8 +95,8 @@ void AdOverlay::buildBanner(View& banner, const HouseAd& ad) {
     const float tile = r.h - 40;
     auto& icon = banner.addChild("Icon", {24, 22, tile, tile});
     addRect(icon, "Face", {0, 0, tile, tile}, ad.accent, Style::radiusSmall);
-    addText(icon, "Text", {0, 0, tile, tile}, ad.slices.empty() ? "" : ad.slices.front(),
-            tile * 0.45f, Style::white);
+    Style::onFace(addText(icon, "Text", {0, 0, tile, tile}, ad.slices.empty() ? "" : ad.slices.front(),
+                          tile * 0.45f, Style::white));
     const float textX = 24 + tile + 24;
     const float tagW = 170;
     addText(banner, "Headline", {textX, 14, r.w - textX - tagW - 40, r.h * 0.5f},

@@ -1,10 +1,13 @@
 #include "ads/AdsManager.h"
 #include "board/CreateImageTile.h"
 #include "board/CreateTextTile.h"
+#include "board/EntryFeedback.h"
 #include "board/GetHints.h"
 #include "board/ImageSizeAnim.h"
+#include "board/KeyboardSpelling.h"
 #include "board/MAINCreatorTiles.h"
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Animator.h"
@@ -17,7 +20,6 @@
 #include "screens/BoardParts.h"
 #include "screens/BoardTiles.h"
 #include "screens/RewardButton.h"
-#include "screens/ScreenIndex.h"
 #include "screens/ScrollIndicator.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
@@ -37,6 +39,7 @@ constexpr eng::Rect kGrid{35, 560, 1010, 1010};
 constexpr float kBarTop = 1596;
 constexpr eng::Color kCoinPill{0.27f, 0.19f, 0.62f, 1};
 constexpr eng::Color kHintLabelFace{0.96f, 0.94f, 0.99f, 1};
+constexpr eng::Color kWrongFlash{0.93f, 0.27f, 0.32f, 0.30f};
 
 eng::Label& addText(eng::View& parent, const char* name, eng::Rect rect, float size, eng::Color color) {
     auto& label = parent.addChild(name, rect).add<eng::Label>("", size, color);
@@ -53,6 +56,19 @@ void registerBoardClips(eng::ClipLibrary& clips) {
                    {{"", P::Alpha, {{0, 0, Ease::EaseOut}, {0.18f, 1}}},
                     {"Card", P::OffsetY, {{0, 500, Ease::BackOut}, {0.45f, 0}}}},
                    {}});
+    // A wrong entry: the field shakes its head and flushes red.
+    clips.add(Clip{EntryFeedback::kWrongClip, 0.4f,
+                   {{"", P::OffsetX,
+                     {{0, 0}, {0.05f, -30}, {0.11f, 26}, {0.17f, -20}, {0.24f, 14}, {0.31f, -6}, {0.4f, 0}}},
+                    {"Body/Flash", P::Alpha, {{0, 0, Ease::EaseOut}, {0.06f, 1, Ease::EaseIn}, {0.4f, 0}}}},
+                   {}});
+    // A right word: "+N" rises from under the coin pill into it, and the pill takes it.
+    clips.add(Clip{EntryFeedback::kGainClip, 0.48f,
+                   {{"CoinsGain", P::OffsetY, {{0, 120, Ease::EaseOut}, {0.32f, 0}}},
+                    {"CoinsGain", P::Alpha, {{0, 0, Ease::EaseOut}, {0.06f, 1}, {0.32f, 1, Ease::EaseIn}, {0.46f, 0}}},
+                    {"CoinsGain", P::Scale, {{0, 0.7f, Ease::BackOut}, {0.2f, 1.1f}, {0.32f, 1}}},
+                    {"Coins", P::Scale, {{0, 1}, {0.3f, 1, Ease::EaseOut}, {0.38f, 1.12f, Ease::EaseIn}, {0.48f, 1}}}},
+                   {}});
 }
 
 // A "<" drawn from two bars.
@@ -67,7 +83,7 @@ void addBackArrow(eng::View& button, float size) {
     }
 }
 
-void buildHeader(eng::View& board, MAINCreatorTiles& main) {
+void buildHeader(eng::View& board, MAINCreatorTiles& main, EntryFeedback& feedback) {
     auto& header = board.addChild("Header", {0, 0, W, 340});
     header.addChild("Band", {0, -80, W, 420}).add<eng::Image>(Style::backgroundTop, 80);
 
@@ -90,12 +106,31 @@ void buildHeader(eng::View& board, MAINCreatorTiles& main) {
     auto& progress = header.addChild("Progress", {240, 212, 600, 92});
     progress.add<eng::Image>(eng::Color{1, 1, 1, 0.16f}, 46).raycastTarget = false;
     main.lineProgress = &addText(progress, "lineProgress", {24, 0, 552, 92}, Style::text - 4, Style::white);
+
+    // Over the pill and the progress line: hidden until a right word's coins rise.
+    auto& gain = header.addChild("CoinsGain", {700, 64, 320, 112});
+    gain.clip.alpha = 0;
+    feedback.gainText = &addText(gain, "Text", {0, 0, 320, 112}, Style::textLarge, Style::coin);
+    feedback.gainAnimator = &header.add<eng::Animator>();
 }
 
-void buildField(eng::View& board, CreateTextTile& text) {
+void buildField(eng::View& board, CreateTextTile& text, EntryFeedback& feedback) {
     auto& box = Style::addCard(board, "FieldBox", {50, 378, 980, 150}, Style::white, 46);
+    feedback.fieldAnimator = &box.parent()->add<eng::Animator>();
+    auto& flash = box.addChild("Flash", {0, 0, 980, 150});
+    flash.clip.alpha = 0;
+    flash.add<eng::Image>(kWrongFlash, 46).raycastTarget = false;
     box.addChild("Ring", {0, 0, 980, 150}).add<eng::Image>(Style::quiet, 46).outline = 4;
-    text.field = &addText(box, "field", {36, 0, 908, 150}, Style::title - 8, Style::ink);
+    // Centred between the box's left edge and the clear control.
+    text.field = &addText(box, "field", {140, 0, 700, 150}, Style::title - 8, Style::ink);
+
+    // Deselects every selected tile, as tapping each again would; shown while any is.
+    auto& clear = box.addChild("ClearButton", {980 - 132, 19, 112, 112});
+    clear.add<eng::Image>(Style::quiet, 56);
+    clear.add<eng::Button>().addHandler([&text] { text.ClearSelection(); });
+    BoardParts::addCross(clear, {0, 0, 112, 112}, Style::white);
+    clear.setActive(false);
+    feedback.clearButton = &clear;
 }
 
 eng::View& buildGrid(eng::View& board) {
@@ -134,7 +169,7 @@ eng::View& buildBottomBar(eng::View& board, GetHints& hints) {
     auto& bulb = button.addChild("Bulb", {20, 34, 70, 70});
     bulb.add<eng::Image>(eng::Color{1, 1, 1, 0.95f}, 35).raycastTarget = false;
     bulb.addChild("Glow", {19, 19, 32, 32}).add<eng::Image>(Style::coin, 16).raycastTarget = false;
-    auto& caption = addText(button, "Text", {100, 0, bw - 116, bh}, Style::text + 2, Style::white);
+    auto& caption = Style::onFace(addText(button, "Text", {100, 0, bw - 116, bh}, Style::text + 2, Style::white));
     caption.text = TextCase::upper(TranslateVariableText::m_help[static_cast<size_t>(LangList::translate)]);
     button.add<eng::Button>();
 
@@ -165,14 +200,16 @@ void buildBoardScreen(eng::View& root) {
     auto& sound = board.add<SoundClass>();
     auto& zoom = board.add<ImageSizeAnim>();
     auto& ads = board.add<AdsManager>();
+    board.add<KeyboardSpelling>();
+    auto& feedback = board.add<EntryFeedback>();
     // The tile builders pick their templates before the controller builds the board.
     text.executionOrder = -20;
     image.executionOrder = -20;
     main.executionOrder = -10;
     addLevelCompleteSound(sound);
 
-    buildHeader(board, main);
-    buildField(board, text);
+    buildHeader(board, main, feedback);
+    buildField(board, text, feedback);
     auto& grid = buildGrid(board);
     main.scroll = &grid;
     text.ParentTextTransform = &grid;
@@ -185,6 +222,8 @@ void buildBoardScreen(eng::View& root) {
 
     auto& hintButton = buildBottomBar(board, hints);
     ads.VIDEOButtons = {board.findPath("BottomBar/RewardButton")};
+    ads.findCreatorTiles = [](eng::View& v) { return v.get<MAINCreatorTiles>(); };
+    ads.coinsLabel = [](MAINCreatorTiles& m) { return m.CoinsCount; };
 
     // Windows last, so they lie above the board.
     auto& panel = BoardParts::buildHintsPanel(board, hints, *main.CoinsCount);
@@ -198,8 +237,10 @@ void buildBoardScreen(eng::View& root) {
     image.podImage = photo.find("podImage")->get<eng::Image>();
     // The victory window before the rate window: both open together and the rate window
     // lies on top.
-    windows.winVictory = &buildVictoryWindow(
-        board, [] { eng::Runtime::current().openScreen(ScreenIndex::LevelSelection); });
+    windows.winVictory = &buildVictoryWindow(board, [] {
+        AdsManager::HideBanner();
+        eng::Runtime::current().openScreen(ScreenIndex::LevelSelection);
+    });
     windows.RateWindow = &buildRateWindow(board);
     windows.reglamentwindow = &buildRulesWindow(board);
 }

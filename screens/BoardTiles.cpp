@@ -46,6 +46,9 @@ eng::Template letterTile(float size) {
     auto& label = root->addChild("Text", {face.x + pad, face.y, face.w - 2 * pad, face.h})
                       .add<eng::Label>("", size * 0.44f, eng::Color::black());
     label.minFontSize = size * 0.2f;
+    // White once selected, on any of the highlight colours; a space is a letter here.
+    Style::onFace(label);
+    label.showSpaces = true;
     comp.tileText = &label;
     return root;
 }
@@ -71,6 +74,19 @@ eng::Template photoTile(float size) {
     auto& count = inside.addChild("countWords", {badge * 0.1f, badge * 0.1f, badge * 0.8f, badge * 0.8f})
                       .add<eng::Label>("", badge * 0.5f, eng::Color::white());
     count.minFontSize = badge * 0.25f;
+
+    // The word is found: a green disc with a tick, faded in by the retire clip.
+    comp.animListName[1] = kPhotoRetire;
+    auto& found = root->addChild("Found", face);
+    found.clip.alpha = 0;
+    found.add<eng::Image>(eng::Color{0.13f, 0.60f, 0.30f, 0.78f}, cornerRadius(size) - b).raycastTarget = false;
+    const float tick = face.w * 0.1f;
+    auto& shortBar = found.addChild("TickA", {face.w * 0.24f, face.h * 0.5f, face.w * 0.26f, tick});
+    shortBar.clip.rotation = 45;
+    shortBar.add<eng::Image>(eng::Color::white(), tick / 2).raycastTarget = false;
+    auto& longBar = found.addChild("TickB", {face.w * 0.36f, face.h * 0.42f, face.w * 0.46f, tick});
+    longBar.clip.rotation = -50;
+    longBar.add<eng::Image>(eng::Color::white(), tick / 2).raycastTarget = false;
     return root;
 }
 
@@ -96,12 +112,19 @@ void registerClips(eng::ClipLibrary& clips) {
                    {{"", P::Scale, {{0, 0.3f, Ease::BackOut}, {0.4f, 1}}},
                     {"", P::Alpha, {{0, 0, Ease::EaseOut}, {0.2f, 1}}}},
                    {}});
-    // A solved word's tile swells, then shrinks away and hides.
+    // A solved word's letter tile swells, then shrinks and fades as it flies into its photo
+    // (the flight itself moves the clip offsets, which this clip leaves alone) and hides.
     clips.add(Clip{kRetire, 0.45f,
-                   {{"", P::Scale, {{0, 1, Ease::EaseOut}, {0.14f, 1.18f, Ease::EaseIn}, {0.45f, 0}}},
-                    {"", P::Rotation, {{0, 0}, {0.14f, 0, Ease::EaseIn}, {0.45f, -60}}},
-                    {"", P::Alpha, {{0, 1}, {0.2f, 1, Ease::EaseIn}, {0.45f, 0}}}},
+                   {{"", P::Scale, {{0, 1, Ease::EaseOut}, {0.08f, 1.12f, Ease::EaseIn}, {0.4f, 0.3f}}},
+                    {"", P::Alpha, {{0, 1}, {0.24f, 1, Ease::EaseIn}, {0.42f, 0}}}},
                    {{0.45f, "EndAnimation"}}});
+    // The photo takes the word: the tick comes up and the tile swells to catch the letters,
+    // then it shrinks away as they land.
+    clips.add(Clip{kPhotoRetire, 0.48f,
+                   {{"Found", P::Alpha, {{0, 0, Ease::EaseOut}, {0.12f, 1}}},
+                    {"", P::Scale, {{0, 1, Ease::BackOut}, {0.14f, 1.1f}, {0.34f, 1.1f, Ease::EaseIn}, {0.48f, 0.2f}}},
+                    {"", P::Alpha, {{0, 1}, {0.36f, 1, Ease::EaseIn}, {0.48f, 0}}}},
+                   {{0.48f, "EndAnimation"}}});
     clips.add(Clip{kShuffle, 0.36f,
                    {{"", P::Scale, {{0, 1, Ease::EaseIn}, {0.12f, 0.72f, Ease::BackOut}, {0.36f, 1}}},
                     {"", P::Rotation, {{0, 0, Ease::EaseOut}, {0.12f, -14, Ease::EaseInOut}, {0.36f, 0}}}},

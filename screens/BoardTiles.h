@@ -14,6 +14,8 @@ constexpr float kBig = 240;
 constexpr const char* kAppear = "TileAppear";
 constexpr const char* kRetire = "TileRetire";
 constexpr const char* kShuffle = "TileShuffle";
+// A photo tile's retire clip: its "Found" mark comes up, then the tile shrinks away.
+constexpr const char* kPhotoRetire = "ImageTileFound";
 
 eng::Template letterTile(float size);
 eng::Template photoTile(float size);

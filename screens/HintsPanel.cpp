@@ -109,7 +109,7 @@ eng::View& buildHintsPanel(eng::View& parent, GetHints& hints, eng::Label& coins
             mirror.prices[static_cast<size_t>(i)] = &count;
         } else {
             price.add<eng::Image>(Style::positive, 50).raycastTarget = false;
-            texts.freetext = &addText(price, "Free", {12, 0, 186, 100}, Style::text, Style::white);
+            texts.freetext = &Style::onFace(addText(price, "Free", {12, 0, 186, 100}, Style::text, Style::white));
         }
     }
     auto offerButton = [&card](int i) -> eng::Button& {

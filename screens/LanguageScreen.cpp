@@ -7,9 +7,11 @@
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "screens/MenuLook.h"
+#include "screens/SavedLanguage.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
 #include "screens/Style.h"
+#include "ui/Click.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ eng::Template languageButtonTemplate() {
     templ->add<eng::Image>(Style::secondary, kButtonH / 2);
     auto& button = templ->add<eng::Button>();
     auto& text = templ->addChild("Text", {20, 0, kButtonW - 40, kButtonH});
-    auto& label = text.add<eng::Label>("", Style::textLarge, Style::white);
+    auto& label = Style::onFace(text.add<eng::Label>("", Style::textLarge, Style::white));
     auto& lb = templ->add<LanguageButton>();
     lb.languageButton = &button;
     lb.textLang = &label;
@@ -40,6 +42,8 @@ void buildLanguageScreen(eng::View& root) {
     auto& lang = list.add<LangList>();
     // Starts before the screen's other components read the save file it may have to create.
     lang.executionOrder = -10;
+    lang.newsaves = std::make_shared<SavedLanguage>();
+    lang.clickSound = [] { Click::ClickSou(); };
     lang.collang = {
         {0.93f, 0.33f, 0.31f, 1},  // English
         {0.25f, 0.47f, 0.96f, 1},  // French

@@ -75,7 +75,7 @@ eng::Template makeTemplate() {
     picture.preserveAspect = true;
 
     auto& caption = templ->addChild("Caption", {28, 258, kWidth - 56, 70});  // inside the open ring
-    auto& label = caption.add<eng::Label>("", Style::text, Style::white);
+    auto& label = Style::onFace(caption.add<eng::Label>("", Style::text, Style::white));
     label.minFontSize = Style::textSmall - 6;
     content.namesbutton = &label;
 

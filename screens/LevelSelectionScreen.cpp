@@ -1,5 +1,6 @@
 #include <string>
 
+#include "data/ScreenIndex.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Button.h"
 #include "engine/components/GridLayout.h"
@@ -13,7 +14,6 @@
 #include "screens/LevelButtonLook.h"
 #include "screens/MenuLook.h"
 #include "screens/ResetLook.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
 #include "screens/Style.h"

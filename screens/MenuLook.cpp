@@ -65,7 +65,7 @@ eng::View& addTitle(eng::View& parent, float top, float tile) {
         shape(t, "Edge", {0, tile * 0.06f, tile, tile}, edge, tile * 0.24f);
         shape(t, "Face", {0, 0, tile, tile * 0.94f}, fill, tile * 0.24f);
         auto& text = t.addChild("Letter", {0, 0, tile, tile * 0.94f});
-        text.add<eng::Label>(letters[i], tile * 0.86f, Style::white);
+        Style::onFace(text.add<eng::Label>(letters[i], tile * 0.86f, Style::white));
     }
     return title;
 }

@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "data/ScreenIndex.h"
 #include "engine/components/Animator.h"
 #include "engine/components/Button.h"
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "menus/LoadScene.h"
 #include "save/ResetProgress.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Style.h"
 #include "screens/Windows.h"
 #include "ui/Click.h"

@@ -35,7 +35,7 @@ void addCoin(View& button, Rect r) {
 
 void addText(View& button, const std::string& name, Rect r, const std::string& text, float size,
              eng::TextAlign align, eng::Color color = Style::white) {
-    button.addChild(name, r).add<eng::Label>(text, size, color).align = align;
+    Style::onFace(button.addChild(name, r).add<eng::Label>(text, size, color)).align = align;
 }
 
 }  // namespace

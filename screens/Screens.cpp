@@ -1,8 +1,8 @@
 #include "screens/Screens.h"
 
+#include "data/ScreenIndex.h"
 #include "menus/AndroidBackButton.h"
 #include "screens/AdOverlay.h"
-#include "screens/ScreenIndex.h"
 
 namespace {
 

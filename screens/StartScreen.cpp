@@ -2,15 +2,19 @@
 #include <string>
 #include <vector>
 
+#include "board/CreateTextTile.h"
+#include "data/LangList.h"
+#include "data/ScreenIndex.h"
+#include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Button.h"
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "engine/components/Toggle.h"
+#include "level/LevelAssets.h"
 #include "menus/LoadScene.h"
 #include "menus/PlayScene.h"
 #include "screens/MenuLook.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
 #include "screens/Style.h"
@@ -27,7 +31,7 @@ void onTap(eng::View& button, std::function<void()> handler) {
 
 // A little grid of the board's letter tiles, to show what a tile size looks like.
 void addTilePreview(eng::View& parent, eng::Rect area, int columns, int rows, float tile,
-                    const std::vector<const char*>& slices) {
+                    const std::vector<std::string>& slices) {
     auto& preview = parent.addChild("Preview", area);
     const float gap = 12;  // whole design units keep the tiles crisp
     const float w = columns * tile + (columns - 1) * gap, h = rows * tile + (rows - 1) * gap;
@@ -43,14 +47,15 @@ void addTilePreview(eng::View& parent, eng::Rect area, int columns, int rows, fl
         auto& f = t.addChild("Face", {inset, inset, tile - 2 * inset, tile - 2 * inset});
         f.add<eng::Image>(face, tile * 0.18f).raycastTarget = false;
         auto& text = t.addChild("Text", {0, 0, tile, tile});
-        text.add<eng::Label>(slices[i % slices.size()], tile * 0.42f, picked ? Style::white : Style::ink);
+        Style::onFace(text.add<eng::Label>(i < static_cast<int>(slices.size()) ? slices[i] : "", tile * 0.42f,
+                                           picked ? Style::white : Style::ink));
     }
 }
 
 // One tile-size choice: a white card with a preview and its caption; while the toggle is on,
 // a blue ring and a check badge (the toggle's graphic) mark it.
 eng::Toggle& addSizeToggle(eng::View& parent, const std::string& name, eng::Rect rect, int columns,
-                           int rows, float tile, const std::vector<const char*>& slices,
+                           int rows, float tile, const std::vector<std::string>& slices,
                            eng::Label*& caption) {
     auto& view = parent.addChild(name, rect);
     auto& toggle = view.add<eng::Toggle>();
@@ -71,6 +76,28 @@ eng::Toggle& addSizeToggle(eng::View& parent, const std::string& name, eng::Rect
     MenuLook::addCheckMark(badge, "Check", {16, 16, 60, 60}, Style::white);
     toggle.graphic = &on;
     return toggle;
+}
+
+// The previews' tiles: the first level's words in the chosen language, cut as the board cuts
+// them, the standard preview's from the first words and the big one's from the words after.
+struct PreviewSlices {
+    std::vector<std::string> standard, big;
+};
+
+PreviewSlices previewSlices(size_t standardCount, size_t bigCount) {
+    PreviewSlices out;
+    std::vector<std::string>* fill = &out.standard;
+    size_t want = standardCount;
+    for (const auto& word : LevelAssets::readWordList(0, LangList::translate)) {
+        if (fill->size() >= want) {
+            if (fill == &out.big) break;
+            fill = &out.big;  // the big preview starts on a word of its own
+            want = bigCount;
+        }
+        for (auto& slice : CreateTextTile::slicesOf(TextCase::upper(word)))
+            if (fill->size() < want) fill->push_back(std::move(slice));
+    }
+    return out;
 }
 
 }  // namespace
@@ -105,10 +132,11 @@ void buildStartScreen(eng::View& root) {
     play.chooseSize = &headingLabel;
 
     const float toggleW = 390, toggleH = 420, toggleTop = 200;
+    const PreviewSlices slices = previewSlices(3 * 2, 2 * 2);
     play.smallTiles = &addSizeToggle(card, "SmallTiles", {50, toggleTop, toggleW, toggleH}, 3, 2, 76,
-                                     {"PI", "CT", "UR", "E", "WO", "RD"}, play.normalTile);
+                                     slices.standard, play.normalTile);
     play.bigImage = &addSizeToggle(card, "BigTiles", {cardW - 50 - toggleW, toggleTop, toggleW, toggleH}, 2,
-                                   2, 112, {"BI", "G", "TI", "LE"}, play.bigTile);
+                                   2, 112, slices.big, play.bigTile);
     // Both toggles come on by design; the screen's start switches off the one not saved.
     play.smallTiles->onValueChanged.push_back([&play](bool) {
         Click::ClickSou();

@@ -8,6 +8,11 @@
 
 namespace Style {
 
+eng::Label& onFace(eng::Label& label) {
+    label.rim = faceRim;
+    return label;
+}
+
 eng::View& addDimmer(eng::View& parent, const std::string& name) {
     auto& v = parent.addChild(name, {0, 0, eng::kDesignWidth, eng::kDesignHeight});
     v.add<eng::Image>(dim);
@@ -36,7 +41,7 @@ eng::View& addButton(eng::View& parent, const std::string& name, eng::Rect rect,
     face.add<eng::Image>(color, std::min(rect.h / 2, radius));
     b.add<eng::Button>();
     auto& t = b.addChild("Text", {20, 0, rect.w - 40, rect.h});
-    t.add<eng::Label>(caption, fontSize, textColor);
+    onFace(t.add<eng::Label>(caption, fontSize, textColor));
     return b;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/backend/DrawList.h"
 #include "engine/backend/Geometry.h"
+#include "engine/components/Label.h"
 #include "engine/view/Color.h"
 #include "engine/view/View.h"
 
@@ -24,6 +26,12 @@ constexpr eng::Color coin{1.00f, 0.78f, 0.16f, 1};
 constexpr eng::Color coinDark{0.80f, 0.50f, 0.05f, 1};
 constexpr eng::Color white{1, 1, 1, 1};
 constexpr eng::Color quiet{0.62f, 0.60f, 0.70f, 1};     // a button that declines
+
+// Light text on a coloured face (a selected tile, a button) gets a soft dark rim in a deep
+// shade of the ink, which keeps it readable on the brightest face.
+constexpr eng::TextRim faceRim{0.075f, 0.055f, {0.17f, 0.11f, 0.26f, 1}, 0.5f};
+// Gives `label` the face rim; returns it.
+eng::Label& onFace(eng::Label& label);
 
 constexpr float radiusSmall = 18;
 constexpr float radius = 32;

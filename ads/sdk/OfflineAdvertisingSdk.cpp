@@ -8,6 +8,7 @@
 #include "ads/sdk/OfflineAdClock.h"
 #include "data/GameSettings.h"
 #include "data/LangList.h"
+#include "engine/components/BackKeyCatcher.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
 
@@ -118,6 +119,8 @@ void OfflineAdvertisingSdk::startVideo(Placement& placement, ResultCallback call
     VideoAdControls controls{[this] { tapClose(); }, [this] { keepWatching(); },
                              [this] { confirmClose(); }};
     presenter_->buildVideo(*videoView_, stateOf(*video_), controls);
+    // The back key is the video's close control: the screen underneath never sees it.
+    videoView_->add<eng::BackKeyCatcher>([this] { backKey(); });
     pauseGameSound(true);
 }
 
@@ -164,6 +167,14 @@ void OfflineAdvertisingSdk::tapClose() {
     } else if (video_->left <= 0) {
         endVideo(ShowResult::Finished);
     }
+}
+
+void OfflineAdvertisingSdk::backKey() {
+    // From the warning, back returns to the video, as back leaves any question unanswered.
+    if (video_ && video_->confirming)
+        keepWatching();
+    else
+        tapClose();
 }
 
 void OfflineAdvertisingSdk::keepWatching() {

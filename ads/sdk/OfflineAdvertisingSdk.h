@@ -55,6 +55,9 @@ public:
     void tapClose();
     void keepWatching();
     void confirmClose();
+    // The back key while a video is up: the close control, or back to the video from the
+    // warning that the reward is lost.
+    void backKey();
 
     // Engine side: the clock's view went with its runtime.
     void clockGone(OfflineAdClock* clock);

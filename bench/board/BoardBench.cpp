@@ -14,6 +14,7 @@
 #include "board/GetHints.h"
 #include "board/MAINCreatorTiles.h"
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "engine/components/GridLayout.h"
 #include "engine/components/Label.h"
 #include "engine/files/Files.h"
@@ -26,7 +27,6 @@
 #include "platform/headless/Headless.h"
 #include "save/SaveValue.h"
 #include "screens/BoardTiles.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 
 namespace {

@@ -27,10 +27,13 @@ public:
 };
 
 struct InputEvent {
-    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd, ToggleFullscreen };
+    // Text: typed characters (UTF-8, already composed by the front end's input method).
+    // Erase: the Backspace key; a screen that takes typed text uses it, elsewhere it is Back.
+    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd, ToggleFullscreen, Text, Erase };
     Kind kind = Kind::Tap;
     Vec2 position;     // design units, for taps, wheel and drags
     float amount = 0;  // wheel: design units to scroll (positive = content moves up)
+    std::string text;  // Text
 };
 
 // Delivers the events that happened since the last call.
@@ -55,6 +58,15 @@ class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
     virtual bool open(const std::string& url) = 0;
+};
+
+// The front end's pieces, borrowed by the runtime. Any may be null: the runtime then
+// draws nothing, reads no input, plays no sound, and opens links through Links' default.
+struct Backends {
+    Renderer* renderer = nullptr;
+    InputSource* input = nullptr;
+    TextMetrics* metrics = nullptr;
+    SoundOutput* sound = nullptr;
 };
 
 }  // namespace eng

@@ -9,6 +9,17 @@ namespace eng {
 
 enum class TextAlign { Left, Centre, Right };
 
+// A dark rim drawn under light glyphs, so they read on a bright face of any colour: an
+// outline `width` em wide all round, and the same outline again `drop` em lower as a soft
+// shadow. Widths are in em so the rim follows the fitted size.
+struct TextRim {
+    float width = 0;  // 0: no rim
+    float drop = 0;
+    Color color{0.16f, 0.11f, 0.24f, 1};
+    float dropAlpha = 0.55f;  // the shadow's opacity, relative to `color`'s
+    constexpr bool operator==(const TextRim&) const = default;
+};
+
 // One thing to draw, in design units. `rect` is the item's box before `transform`; the front
 // end maps the box's corners through `transform` (which carries the clip scale, rotation
 // and offset of the view and its ancestors). Colours already hold the inherited alpha.
@@ -27,6 +38,7 @@ struct DrawItem {
     std::vector<std::string> lines;
     float fontSize = 0;          // design units, the height of a line
     TextAlign align = TextAlign::Centre;
+    TextRim rim;                 // Text: width 0 draws the glyphs alone
     bool hasClip = false;        // clip to `clip` (design units, untransformed)
     Rect clip;
 };

@@ -7,19 +7,26 @@
 namespace eng {
 
 // Receives taps on its view (and on raycast targets below it). A disabled button swallows
-// taps without calling anything. Handlers are copied by instantiate(); add per-copy
-// handlers after instantiating.
+// taps, calling only its refused handlers (a locked control can answer with a wiggle).
+// Handlers are copied by instantiate(); add per-copy handlers after instantiating.
 class Button : public Cloneable<Button> {
 public:
     QUILLMERE_COMPONENT_KIND(Button)
 
     bool enabled = true;
     std::vector<std::function<void()>> onClick;
+    std::vector<std::function<void()>> onRefused;
 
     void addHandler(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
     // Calls every handler in order (what a tap does on an enabled button).
     void click() const {
         auto handlers = onClick;  // a handler may add or remove handlers
+        for (auto& h : handlers) h();
+    }
+    void addRefusedHandler(std::function<void()> handler) { onRefused.push_back(std::move(handler)); }
+    // What a tap does on a disabled button.
+    void refuse() const {
+        auto handlers = onRefused;
         for (auto& h : handlers) h();
     }
 };

@@ -11,6 +11,11 @@ namespace eng {
 // A text in the view's rectangle. With `wrap`, lines break at spaces to fit the width;
 // with `shrinkToFit`, the size goes down (to `minFontSize` at most) until the text fits
 // the box. "\n" always breaks a line.
+//
+// Labels on coloured faces set `rim`: light text then gets a dark outline and shadow, drawn
+// by the front end, while `color` stays the label's own. Dark text needs none and is drawn
+// without. `showSpaces` draws each space as a middle dot (the text itself keeps its
+// spaces), for slices where a space is a letter of the word.
 class Label : public Cloneable<Label> {
 public:
     QUILLMERE_COMPONENT_KIND(Label)
@@ -26,6 +31,8 @@ public:
     bool wrap = false;
     bool shrinkToFit = true;
     float minFontSize = 16;
+    TextRim rim;
+    bool showSpaces = false;
 
 private:
     friend class TextFitter;

@@ -1,12 +1,16 @@
 #include "engine/files/Files.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <random>
+#include <set>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,21 +62,79 @@ bool Files::exists(const std::string& path) {
 }
 
 std::optional<std::string> Files::readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    // Only a regular file: a pipe or a device at the path would wait or never end.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st{};
+    std::optional<std::string> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        out.emplace();
+        char buf[64 * 1024];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                out.reset();
+                break;
+            }
+            if (n == 0) break;
+            out->append(buf, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    return out;
 }
+
+namespace {
+
+// A name no one can have prepared a link at: the folder may be shared with other users'
+// files, and a fixed temporary name would let a link there redirect the write.
+std::string freshTemporaryName(const std::string& path) {
+    uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+        thread_local std::mt19937_64 fallback(std::random_device{}() ^ static_cast<uint64_t>(::getpid()));
+        bits = fallback();
+    }
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".tmp-%016llx", static_cast<unsigned long long>(bits));
+    return path + suffix;
+}
+
+// Temporary files that a process ended mid-write left beside `path`. Only old ones: a
+// younger one may belong to a write under way in another process.
+void removeStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const auto now = std::chrono::system_clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 16 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        struct stat st{};
+        if (::lstat(it->path().c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        const auto modified = std::chrono::system_clock::from_time_t(st.st_mtime);
+        if (now - modified > std::chrono::minutes(1)) ::unlink(it->path().c_str());
+    }
+}
+
+}  // namespace
 
 bool Files::writeAtomically(const std::string& path, const std::string& bytes, std::string* error) {
     auto fail = [&](const char* what) {
         if (error) *error = std::string(what) + ": " + std::strerror(errno);
         return false;
     };
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    thread_local std::set<std::string> swept;
+    if (swept.insert(path).second) removeStaleTemporaries(path);
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        tmp = freshTemporaryName(path);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) return fail("cannot create the temporary file");
     if (!writeFully(fd, bytes.data(), bytes.size())) {
         int saved = errno;
@@ -109,14 +171,14 @@ bool Files::writeAtomically(const std::string& path, const std::string& bytes, s
 }
 
 bool Files::createEmpty(const std::string& path) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     ::close(fd);
     return true;
 }
 
 bool Files::append(const std::string& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = writeFully(fd, text.data(), text.size());
     return ::close(fd) == 0 && ok;

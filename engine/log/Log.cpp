@@ -1,9 +1,20 @@
 #include "engine/log/Log.h"
 
 #include <map>
+#include <string>
 
 namespace eng {
 namespace {
+
+struct Repeat {
+    std::string text;
+    long count = 0;
+};
+
+std::map<std::string, Repeat, std::less<>>& repeats() {
+    static std::map<std::string, Repeat, std::less<>> r;
+    return r;
+}
 
 struct Sinks {
     std::map<int, Log::Sink> byId;
@@ -26,6 +37,29 @@ void emit(LogLevel level, std::string_view text) {
 
 void Log::debug(std::string_view text) { emit(LogLevel::Debug, text); }
 void Log::error(std::string_view text) { emit(LogLevel::Error, text); }
+
+bool Log::errorOnce(std::string_view kind, std::string_view text) {
+    auto it = repeats().find(kind);
+    if (it == repeats().end()) {
+        repeats().emplace(std::string(kind), Repeat{std::string(text), 1});
+        error(text);
+        return true;
+    }
+    long n = ++it->second.count;
+    long power = 10;
+    while (power < n && power <= n / 10) power *= 10;
+    if (n == power) error(std::string(text) + " (" + std::to_string(n) + " times so far)");
+    return false;
+}
+
+void Log::clearRepeats(std::string_view prefix) {
+    auto& all = repeats();
+    for (auto it = all.lower_bound(prefix); it != all.end() && it->first.compare(0, prefix.size(), prefix) == 0;) {
+        if (it->second.count > 1)
+            debug(it->second.text + " (" + std::to_string(it->second.count) + " times in all, now over)");
+        it = all.erase(it);
+    }
+}
 
 int Log::addSink(Sink sink) {
     int id = sinks().next++;

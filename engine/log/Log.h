@@ -22,6 +22,13 @@ public:
 
     static void debug(std::string_view text);
     static void error(std::string_view text);
+    // An error that may come up on every frame (a read-only folder, a full disk): logged
+    // the first time `kind` is met, then only counted, the count logged at 10, 100, 1000...
+    // True when this call logged the line.
+    static bool errorOnce(std::string_view kind, std::string_view text);
+    // The faults of every kind that starts with `prefix` are over: their next occurrence is
+    // logged again, and how often they came up is told.
+    static void clearRepeats(std::string_view prefix);
 
     // Returns an id for removeSink.
     static int addSink(Sink sink);

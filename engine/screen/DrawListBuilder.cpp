@@ -70,6 +70,9 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
             it.lines = fit.lines;
             it.fontSize = fit.fontSize;
             it.align = label->align;
+            // A rim sets light text off its face; under dark text it would only thicken it.
+            if (label->rim.width > 0 && relativeLuminance(label->color) > relativeLuminance(label->rim.color))
+                it.rim = label->rim;
         } else if (auto* bar = View::as<ProgressBar>(comp)) {
             item(DrawItem::Kind::Rect, r, bar->backColor).cornerRadius = bar->cornerRadius;
             float f = bar->fraction();

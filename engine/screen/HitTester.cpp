@@ -19,7 +19,7 @@ bool catches(const View& v) {
 
 template <class Pred>
 View* search(View& v, const Affine& parent, Vec2 p, Pred&& pred) {
-    if (!v.activeSelf() || v.clip.alpha <= 0) return nullptr;
+    if (!v.activeSelf() || v.clip.alpha <= 0 || !v.catchesTaps) return nullptr;
     Affine t = parent * ViewTransform::local(v.clip, v.screenRect());
     bool inside = ViewTransform::contains(v, t, p);
     if (inside || !v.get<ScrollArea>()) {

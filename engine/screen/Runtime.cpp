@@ -6,6 +6,7 @@
 
 #include "engine/behaviour/Behaviour.h"
 #include "engine/components/Animator.h"
+#include "engine/components/BackKeyCatcher.h"
 #include "engine/components/Button.h"
 #include "engine/components/ScrollArea.h"
 #include "engine/components/Toggle.h"
@@ -104,6 +105,7 @@ void Runtime::changeScreen() {
         collectPersistent(*root_, keep);
         for (View* v : keep) makePersistent(*v);
         dragArea_ = nullptr;
+        textEntry_ = false;
         root_ = makeLayer("Screen");
         screenIndex_ = index;
         ++deferDepth_;
@@ -137,19 +139,36 @@ void Runtime::startBecameActive() {
         if (!b->started() && live(b)) b->runStart();
 }
 
+bool Runtime::giveBackToCatcher() {
+    // Topmost first: the overlay layer is drawn last, and within a layer later views on top.
+    for (View* layer : {overlay_.get(), persistent_.get(), root_.get()}) {
+        std::vector<BackKeyCatcher*> catchers;
+        layer->getAllInChildren(catchers, true);
+        for (auto it = catchers.rbegin(); it != catchers.rend(); ++it) {
+            BackKeyCatcher* c = *it;
+            if (c->destroyed() || c->view().destroyPending() || !c->onBack) continue;
+            auto handler = c->onBack;  // it may remove its own view
+            handler();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Runtime::step(float dt) {
     inStep_ = true;
     dt_ = dt;
     time_ += static_cast<double>(dt);
     ++frames_;
     backPressed_ = false;
+    keysTyped_.clear();
 
     layout();
     if (backends_.input)
         for (const InputEvent& e : backends_.input->poll()) handle(e);
     if (backQueued_ > 0) {
-        backPressed_ = true;
         --backQueued_;
+        if (!giveBackToCatcher()) backPressed_ = true;
     }
 
     startBecameActive();
@@ -171,7 +190,12 @@ void Runtime::step(float dt) {
 
     for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) layer->sweep();
     if (dragArea_ && !holds(dragArea_)) dragArea_ = nullptr;
-    if (pendingScreen_ >= 0) changeScreen();
+    if (pendingScreen_ >= 0) {
+        changeScreen();
+        // The new screen's components start now, so its first drawn frame already shows
+        // what they fill in (titles, counters, lists scrolled into place).
+        startBecameActive();
+    }
     inStep_ = false;
 
     if (backends_.renderer) {
@@ -215,6 +239,17 @@ void Runtime::handle(const InputEvent& e) {
             break;
         case InputEvent::Kind::DragEnd: dragArea_ = nullptr; break;
         case InputEvent::Kind::ToggleFullscreen: break;  // the window's business
+        case InputEvent::Kind::Text:
+            // Control characters are keys of their own (Erase), never typed text.
+            for (char c : e.text)
+                if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) keysTyped_ += c;
+            break;
+        case InputEvent::Kind::Erase:
+            if (textEntry_)
+                keysTyped_ += '\b';
+            else
+                ++backQueued_;
+            break;
     }
 }
 
@@ -233,6 +268,8 @@ View* Runtime::tapAt(Vec2 p) {
         if (button->enabled) {
             button->click();
             took = control;
+        } else {
+            button->refuse();
         }
     } else if (auto* toggle = control->get<Toggle>()) {
         if (toggle->enabled) {

@@ -13,15 +13,6 @@
 
 namespace eng {
 
-// The front end's pieces, borrowed by the runtime. Any may be null: the runtime then
-// draws nothing, reads no input, plays no sound, and opens links through Links' default.
-struct Backends {
-    Renderer* renderer = nullptr;
-    InputSource* input = nullptr;
-    TextMetrics* metrics = nullptr;
-    SoundOutput* sound = nullptr;
-};
-
 // The running game: screens by index, the live view tree, the frame loop.
 //
 // One Runtime exists at a time; game code reaches it through Runtime::current(), as it
@@ -30,12 +21,14 @@ struct Backends {
 // Frame order, step(dt):
 //   1. layout (grids, scroll areas), then input: taps are hit-tested to the topmost enabled
 //      button, the back key is "pressed" for this frame only (one Back event = one frame;
-//      two that arrive together press it in two frames running),
+//      two that arrive together press it in two frames running); a shown BackKeyCatcher
+//      takes the press instead,
 //      wheel and drags scroll the scroll area under the point
 //   2. awake/start of behaviours that became active, then update() of active behaviours
 //   3. routines, 4. clips (their events run here)
 //   5. awake/start of behaviours that became active during 2-4
-//   6. a pending screen change takes effect; removed views and components go
+//   6. removed views and components go; a pending screen change takes effect and the new
+//      screen's behaviours awake and start, so its first drawn frame is complete
 //   7. layout and drawing
 class Runtime {
 public:
@@ -81,6 +74,13 @@ public:
 
     // ---- input, this frame
     bool backPressed() const { return backPressed_; }
+    // The keys of this frame's input phase in order of arrival: typed text as UTF-8, and a
+    // '\b' for each Backspace (only while the screen accepts text entry).
+    const std::string& keysTyped() const { return keysTyped_; }
+    // A screen that spells with the keyboard takes Backspace for itself; on every other
+    // screen it goes back. Cleared when the screen changes.
+    void acceptTextEntry() { textEntry_ = true; }
+    bool textEntry() const { return textEntry_; }
     // Hit-tests a point in design units and clicks what a tap there would click.
     // Returns the view of the button or toggle that took the tap, or null.
     View* tapAt(Vec2 designPoint);
@@ -122,6 +122,10 @@ private:
     int pendingScreen_ = -1;
     bool quitRequested_ = false;
     bool backPressed_ = false;
+    bool textEntry_ = false;
+    std::string keysTyped_;
+    // Hands a press of the back key to the topmost shown BackKeyCatcher; false when none.
+    bool giveBackToCatcher();
     bool inStep_ = false;
     double time_ = 0;
     float dt_ = 0;

@@ -14,7 +14,7 @@ struct TextFit {
     // What it was computed from.
     std::string text;
     float requestedSize = -1, minSize = 0, width = -1, height = -1;
-    bool wrap = false, shrink = false;
+    bool wrap = false, shrink = false, showSpaces = false;
     const TextMetrics* metrics = nullptr;
 };
 

@@ -62,11 +62,23 @@ bool TextFitter::fits(const std::vector<std::string>& lines, float size, float w
     return true;
 }
 
+std::string TextFitter::withVisibleSpaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == ' ')
+            out += kVisibleSpace;
+        else
+            out += c;
+    }
+    return out;
+}
+
 const TextFit& TextFitter::fit(const Label& label, float width, float height, TextMetrics& m) {
     TextFit& f = label.fit_;
     if (f.metrics == &m && f.text == label.text && f.requestedSize == label.fontSize &&
         f.minSize == label.minFontSize && f.width == width && f.height == height &&
-        f.wrap == label.wrap && f.shrink == label.shrinkToFit)
+        f.wrap == label.wrap && f.shrink == label.shrinkToFit && f.showSpaces == label.showSpaces)
         return f;
     f.metrics = &m;
     f.text = label.text;
@@ -76,14 +88,18 @@ const TextFit& TextFitter::fit(const Label& label, float width, float height, Te
     f.height = height;
     f.wrap = label.wrap;
     f.shrink = label.shrinkToFit;
+    f.showSpaces = label.showSpaces;
+    const bool marked = label.showSpaces && label.text.find(' ') != std::string::npos;
+    const std::string shownText = marked ? withVisibleSpaces(label.text) : std::string();
+    const std::string& text = marked ? shownText : label.text;
 
     float top = label.fontSize;
     f.fontSize = top;
-    f.lines = breakLines(label.text, top, label.wrap, width, m);
+    f.lines = breakLines(text, top, label.wrap, width, m);
     float bottom = std::min(label.minFontSize, top);
-    if (!label.shrinkToFit || label.text.empty() || fits(f.lines, top, width, height, m)) return f;
+    if (!label.shrinkToFit || text.empty() || fits(f.lines, top, width, height, m)) return f;
 
-    auto lowLines = breakLines(label.text, bottom, label.wrap, width, m);
+    auto lowLines = breakLines(text, bottom, label.wrap, width, m);
     if (!fits(lowLines, bottom, width, height, m)) {
         f.fontSize = bottom;
         f.lines = std::move(lowLines);
@@ -95,7 +111,7 @@ const TextFit& TextFitter::fit(const Label& label, float width, float height, Te
     std::vector<std::string> best = std::move(lowLines);
     while (hi - lo > 0.25f) {
         float mid = (lo + hi) / 2;
-        auto lines = breakLines(label.text, mid, label.wrap, width, m);
+        auto lines = breakLines(text, mid, label.wrap, width, m);
         if (fits(lines, mid, width, height, m)) {
             lo = mid;
             best = std::move(lines);

@@ -7,6 +7,7 @@ View& instantiateInto(const View& src, View& parent, CloneMap& map) {
     copy->active_ = src.active_;
     copy->clip = src.clip;
     copy->persistent = src.persistent;
+    copy->catchesTaps = src.catchesTaps;
     map.add(&src, copy.get());
     for (auto& c : src.components_) {
         if (c->destroyed()) continue;

@@ -119,6 +119,10 @@ public:
         for (auto& ch : children_) ch->getAllInChildren<T>(out, activeOnly);
     }
 
+    // False lets taps pass through the view and everything below it (a tile flying off the
+    // board must not swallow taps meant for the tiles it crosses).
+    bool catchesTaps = true;
+
     // ---- screens
     // Survives screen changes (kept in the runtime's persistent layer).
     bool persistent = false;

@@ -1,5 +1,6 @@
 #include "level/builder/CreateTXT.h"
 
+#include "data/ScreenIndex.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Label.h"
 #include "engine/files/Files.h"
@@ -82,7 +83,7 @@ void CreateTXT::ReadText(const std::string& indexLanguage, const std::string& fo
     eng::Log::debug("DONE");
 }
 
-void CreateTXT::REload() { eng::Runtime::current().openScreen(kScreenIndex); }
+void CreateTXT::REload() { eng::Runtime::current().openScreen(ScreenIndex::WordListBuilder); }
 
 bool CreateTXT::invoke(std::string_view operation) {
     if (operation == "REload") {

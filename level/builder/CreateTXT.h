@@ -16,8 +16,6 @@ class Label;
 // builder again over unchanged master files leaves the lists as they are.
 class CreateTXT : public eng::Cloneable<CreateTXT, eng::Behaviour> {
 public:
-    static constexpr int kScreenIndex = 4;
-
     int num = 0;          // level of the next pass; advanced after each pass
     int max = 0;          // number of passes (levels)
     std::string pt;       // output prefix; the level number is appended ("<assets>/level_")

@@ -1,4 +1,4 @@
-#include "platform/headless/Headless.h"
+#include "platform/headless/Player.h"
 
 #include <cstdio>
 
@@ -69,6 +69,18 @@ void Player::tapLabel(const std::string& text) {
 }
 
 void Player::tapView(View& v) {
+    runner_.queueTap(reachableCentre(v, true));
+    runner_.stepFrames(1);
+}
+
+void Player::tapRefused(const std::string& pathOrName) {
+    View* v = view(pathOrName);
+    if (!v) fail("there is no view \"" + pathOrName + "\" to tap");
+    runner_.queueTap(reachableCentre(*v, false));
+    runner_.stepFrames(1);
+}
+
+Vec2 Player::reachableCentre(View& v, bool enabled) const {
     Runtime& rt = runner_.runtime();
     rt.layout();
     if (const View* hidden = hiddenAncestor(v))
@@ -79,8 +91,10 @@ void Player::tapView(View& v) {
     if (!control) fail("cannot tap " + describe(v) + ": neither it nor a view above it has a button or toggle");
     auto* button = control->get<Button>();
     auto* toggle = control->get<Toggle>();
-    if ((button && !button->enabled) || (!button && toggle && !toggle->enabled))
-        fail("cannot tap " + describe(v) + ": " + (control == &v ? "it" : describe(*control)) + " is disabled");
+    const bool isEnabled = button ? button->enabled : toggle && toggle->enabled;
+    if (isEnabled != enabled)
+        fail("cannot tap " + describe(v) + ": " + (control == &v ? "it" : describe(*control)) + " is " +
+             (isEnabled ? "enabled, a refused tap was expected" : "disabled"));
     Vec2 c = ViewTransform::drawnCentre(v);
     if (c.x < 0 || c.y < 0 || c.x >= kDesignWidth || c.y >= kDesignHeight)
         fail("cannot tap " + describe(v) + ": its centre " + point(c) + " is off the screen");
@@ -90,7 +104,23 @@ void Player::tapView(View& v) {
         fail("cannot tap " + describe(v) + ": at its centre " + point(c) + " it is covered by " +
              (top ? describe(*top) : std::string("nothing that takes taps")));
     }
-    runner_.queueTap(c);
+    return c;
+}
+
+void Player::type(const std::string& utf8) {
+    // One code point per frame: a lead byte starts the next character.
+    size_t at = 0;
+    while (at < utf8.size()) {
+        size_t end = at + 1;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+        runner_.queueText(utf8.substr(at, end - at));
+        runner_.stepFrames(1);
+        at = end;
+    }
+}
+
+void Player::pressBackspace() {
+    runner_.queueErase();
     runner_.stepFrames(1);
 }
 

@@ -8,7 +8,10 @@ namespace eng::sdl {
 
 SdlInput::SdlInput(SdlWindow& window)
     : hooks_{[&window](Vec2 p) { return window.windowToDesign(p); }, [&window] { return window.windowSize(); },
-             [&window] { window.toggleFullscreen(); }} {}
+             [&window] { window.toggleFullscreen(); }} {
+    // Letters arrive as composed text (dead keys and input methods included).
+    SDL_StartTextInput();
+}
 
 std::vector<InputEvent> SdlInput::poll() {
     std::vector<InputEvent> out;
@@ -57,14 +60,20 @@ void SdlInput::handle(const SDL_Event& e, std::vector<InputEvent>& out) {
             if (e.key.repeat) break;
             switch (e.key.keysym.sym) {
                 case SDLK_ESCAPE:
-                case SDLK_BACKSPACE:
                 case SDLK_AC_BACK: out.push_back({InputEvent::Kind::Back, {}, 0}); break;
+                case SDLK_BACKSPACE: out.push_back({InputEvent::Kind::Erase, {}, 0}); break;
                 case SDLK_F11:
                     if (hooks_.toggleFullscreen) hooks_.toggleFullscreen();
                     break;
                 default: break;
             }
             break;
+        case SDL_TEXTINPUT: {
+            InputEvent typed{InputEvent::Kind::Text, {}, 0};
+            typed.text = e.text.text;
+            out.push_back(std::move(typed));
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger event has it
             if (e.button.button == SDL_BUTTON_X1) out.push_back({InputEvent::Kind::Back, {}, 0});

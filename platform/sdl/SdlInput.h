@@ -17,8 +17,9 @@ class SdlWindow;
 //    (DragStart at the press, Drag while moving, DragEnd at the release) and no tap.
 //    Touch screens deliver each touch twice, as a finger and as a synthetic mouse event;
 //    the synthetic copies are dropped so a touch taps once.
-//  - Escape, Backspace, the AC Back key and the mouse's back (X1) button are Back, once
-//    per press (key repeat is ignored).
+//  - Escape, the AC Back key and the mouse's back (X1) button are Back, Backspace is Erase
+//    (the runtime makes it Back on screens that take no typed text), each once per press
+//    (key repeat is ignored); typed text is Text. Enter is nothing.
 //  - the wheel scrolls (Wheel, amount in design units); closing the window is Quit.
 //  - F11 switches full screen through `toggleFullscreen`.
 class SdlInput : public InputSource {

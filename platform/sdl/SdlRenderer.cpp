@@ -294,6 +294,18 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
         drawQuad(renderer_, pic->texture, m, r, toSdl(item.color)), queued_ = true;
 }
 
+TextCache::Rim SdlRenderer::rimPixels(const TextRim& rim, int px) {
+    TextCache::Rim out;
+    if (rim.width <= 0) return out;
+    // At least three pixels of rim, so small text in a small window is set off too.
+    out.outline = std::max(3, static_cast<int>(std::lround(rim.width * px)));
+    out.drop = rim.drop > 0 ? std::max(1, static_cast<int>(std::lround(rim.drop * px))) : 0;
+    SDL_Color c = toSdl(rim.color);
+    out.argb = (uint32_t{c.a} << 24) | rgbOf(c);
+    out.dropAlpha = channel(rim.dropAlpha);
+    return out;
+}
+
 void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
     if (item.lines.empty() || item.fontSize <= 0) return;
     float s = pixelScale(m);
@@ -304,14 +316,18 @@ void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
     float pitch = item.fontSize * kLinePitch;
     float top = r.y + (r.h - pitch * item.lines.size()) / 2;
     SDL_Color color = toSdl(item.color);
+    const TextCache::Rim rim = rimPixels(item.rim, px);
     for (size_t i = 0; i < item.lines.size(); ++i) {
-        const TextCache::Line& line = text_.get(item.lines[i], px, rgbOf(color));
+        const TextCache::Line& line = text_.get(item.lines[i], px, rgbOf(color), rim);
         if (!line.texture) continue;
+        // Placed by the glyphs' box; a rim around them lies outside it.
+        float gw = line.glyphWidth * k, gh = line.glyphHeight * k;
+        float gx = item.align == TextAlign::Left    ? r.x
+                   : item.align == TextAlign::Right ? r.x + r.w - gw
+                                                    : r.x + (r.w - gw) / 2;
+        float gy = top + pitch * (i + 0.5f) - gh / 2;
+        float x = gx - line.glyphX * k, y = gy - line.glyphY * k;
         float w = line.width * k, h = line.height * k;
-        float x = item.align == TextAlign::Left    ? r.x
-                  : item.align == TextAlign::Right ? r.x + r.w - w
-                                                   : r.x + (r.w - w) / 2;
-        float y = top + pitch * (i + 0.5f) - h / 2;
         if (axisAligned(m)) {
             SDL_Rect box = pixelBox(m, Rect{x, y, w, h});
             // Drawn at the size it was rendered: keep it one to one, whatever the rounding.

@@ -57,6 +57,7 @@ private:
     void drawRect(const DrawItem& item, const Affine& toPixels);
     void drawPicture(const DrawItem& item, const Affine& toPixels);
     void drawText(const DrawItem& item, const Affine& toPixels);
+    static TextCache::Rim rimPixels(const TextRim& rim, int pixels);
 
     SDL_Renderer* renderer_;
     bool present_;

@@ -6,6 +6,48 @@
 #include "platform/sdl/Font.h"
 
 namespace eng::sdl {
+namespace {
+
+SDL_Color colorOf(uint32_t argb) {
+    return {static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+            static_cast<Uint8>(argb >> 24)};
+}
+
+SDL_Surface* asArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+// Lays `src` over `dst` at (x, y), both ARGB8888 with straight alpha, `src`'s alpha scaled
+// by `opacity`. Only when a line is first rendered, so plain integer arithmetic.
+void layer(SDL_Surface* dst, const SDL_Surface* src, int x, int y, uint32_t opacity) {
+    for (int sy = 0; sy < src->h; ++sy) {
+        int ty = y + sy;
+        if (ty < 0 || ty >= dst->h) continue;
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ty * dst->pitch);
+        auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
+        for (int sx = 0; sx < src->w; ++sx) {
+            int tx = x + sx;
+            if (tx < 0 || tx >= dst->w) continue;
+            uint32_t sp = s[sx], dp = d[tx];
+            uint32_t sa = ((sp >> 24) * opacity + 127) / 255;
+            if (sa == 0) continue;
+            uint32_t da = dp >> 24;
+            uint32_t rest = da * (255 - sa);  // the destination's share, times 255
+            uint32_t oa = sa * 255 + rest;    // the result's alpha, times 255
+            uint32_t out = ((oa + 127) / 255) << 24;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                uint32_t c = (((sp >> shift) & 0xFF) * sa * 255 + ((dp >> shift) & 0xFF) * rest + oa / 2) / oa;
+                out |= c << shift;
+            }
+            d[tx] = out;
+        }
+    }
+}
+
+}  // namespace
 
 TextCache::~TextCache() {
     for (auto& [key, e] : lines_) {
@@ -14,16 +56,52 @@ TextCache::~TextCache() {
     }
 }
 
-const TextCache::Line& TextCache::get(const std::string& text, int pixels, uint32_t rgb) {
-    std::string key = std::to_string(pixels) + ' ' + std::to_string(rgb & 0xFFFFFF) + '\n' + text;
+SDL_Surface* TextCache::render(const std::string& text, int pixels, uint32_t rgb, const Rim& rim, Line& line) {
+    TTF_Font* font = font_.atSize(pixels);
+    if (!font) return nullptr;
+    SDL_Surface* glyphs = asArgb(TTF_RenderUTF8_Blended(font, text.c_str(), colorOf(0xFF000000 | rgb)));
+    if (!glyphs) return nullptr;
+    line.glyphWidth = glyphs->w;
+    line.glyphHeight = glyphs->h;
+    if (rim.outline <= 0) return glyphs;
+
+    // The font is shared: its outline is set only for this one rendering.
+    TTF_SetFontOutline(font, rim.outline);
+    SDL_Surface* outline = asArgb(TTF_RenderUTF8_Blended(font, text.c_str(), colorOf(rim.argb | 0xFF000000)));
+    TTF_SetFontOutline(font, 0);
+    if (!outline) return glyphs;
+    // The outlined line is the plain one grown by the outline on every side.
+    const int o = (outline->w - glyphs->w) / 2;
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, outline->w, outline->h + rim.drop, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+        SDL_memset(out->pixels, 0, static_cast<size_t>(out->pitch) * out->h);
+        const uint32_t rimAlpha = rim.argb >> 24;
+        if (rim.drop > 0) layer(out, outline, 0, rim.drop, rimAlpha * rim.dropAlpha / 255);
+        layer(out, outline, 0, 0, rimAlpha);
+        layer(out, glyphs, o, (outline->h - glyphs->h) / 2, 255);
+        line.glyphX = o;
+        line.glyphY = (outline->h - glyphs->h) / 2;
+    }
+    SDL_FreeSurface(outline);
+    if (!out) return glyphs;
+    SDL_FreeSurface(glyphs);
+    return out;
+}
+
+const TextCache::Line& TextCache::get(const std::string& text, int pixels, uint32_t rgb, const Rim& rim) {
+    std::string key = std::to_string(pixels) + ' ' + std::to_string(rgb & 0xFFFFFF);
+    if (rim.outline > 0)
+        key += ' ' + std::to_string(rim.outline) + ' ' + std::to_string(rim.drop) + ' ' + std::to_string(rim.argb) +
+               ' ' + std::to_string(rim.dropAlpha);
+    key += '\n';
+    key += text;
     auto [it, added] = lines_.try_emplace(std::move(key));
     Entry& e = it->second;
     e.lastUsed = frame_;
     if (!added || text.empty()) return e.line;
 
-    TTF_Font* font = font_.atSize(pixels);
-    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                                                            static_cast<Uint8>(rgb), 255}) : nullptr;
+    SDL_Surface* surface = render(text, pixels, rgb & 0xFFFFFF, rim, e.line);
     if (!surface) return e.line;
     e.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.line.width = surface->w;

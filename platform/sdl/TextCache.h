@@ -13,7 +13,9 @@ class Font;
 
 // Rendered lines of text, in their colour, kept while they are drawn: a label
 // that shows the same text frame after frame is rendered once. Lines not drawn for a
-// while are dropped at the end of a frame.
+// while are dropped at the end of a frame. A line with a rim is rendered with it into one
+// picture, so a rimmed label costs what a plain one does once it is cached, and fades as
+// one piece.
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, Font& font) : renderer_(renderer), font_(font) {}
@@ -21,13 +23,24 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
+    // A dark outline under the glyphs, in pixels; outline 0 is none.
+    struct Rim {
+        int outline = 0;
+        int drop = 0;            // the outline again this much lower, as a shadow
+        uint32_t argb = 0;       // 0xAARRGGBB of the outline
+        uint8_t dropAlpha = 0;   // the shadow's opacity
+        bool operator==(const Rim&) const = default;
+    };
     struct Line {
         SDL_Texture* texture = nullptr;  // null for an empty or unrenderable line
         SDL_Surface* surface = nullptr;  // the same pixels, kept only with keepSurfaces
-        int width = 0, height = 0;       // pixels
+        int width = 0, height = 0;       // pixels of the texture
+        // The glyphs' own box inside the texture (the rest is rim): text is placed by it.
+        int glyphX = 0, glyphY = 0, glyphWidth = 0, glyphHeight = 0;
     };
     // `rgb` is 0xRRGGBB: baked in, since modulating colours slows the software blitter.
-    const Line& get(const std::string& text, int pixels, uint32_t rgb);
+    const Line& get(const std::string& text, int pixels, uint32_t rgb, const Rim& rim);
+    const Line& get(const std::string& text, int pixels, uint32_t rgb) { return get(text, pixels, rgb, Rim()); }
     void endFrame();
     // Keep each line's pixels beside its texture, for drawing into memory directly.
     void keepSurfaces(bool keep) { keepSurfaces_ = keep; }
@@ -40,6 +53,8 @@ private:
         Line line;
         long lastUsed = 0;
     };
+    // The line in `rgb` with `rim` under it, as one ARGB8888 surface (null on failure).
+    SDL_Surface* render(const std::string& text, int pixels, uint32_t rgb, const Rim& rim, Line& line);
     SDL_Renderer* renderer_;
     Font& font_;
     std::unordered_map<std::string, Entry> lines_;

@@ -13,6 +13,7 @@
 #include "board/MAINCreatorTiles.h"
 #include "data/GameSettings.h"
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "engine/components/Label.h"
 #include "engine/files/Files.h"
 #include "engine/random/Random.h"
@@ -25,7 +26,6 @@
 #include "platform/sdl/SdlLibrary.h"
 #include "save/SaveValue.h"
 #include "screens/AdOverlay.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 
 namespace {

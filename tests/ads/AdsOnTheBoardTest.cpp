@@ -24,3 +24,31 @@ TEST_F(AdsOnTheBoard, TheBoardStartsTheBannerAndTheRewardShowsOnItsCoinLabel) {
     EXPECT_EQ(saved().coins, 193);
     EXPECT_FALSE(player->view("Board/BottomBar/RewardButton")->activeSelf());
 }
+
+// A level finished in its first seconds, before the banner has loaded: the banner loop must
+// not bring it up on the finished board, nor on any screen after it.
+TEST_F(AdsOnTheBoard, ALevelFinishedBeforeTheBannerLoadedNeverShowsIt) {
+    openLevelOneWordShort();
+    spell(9);
+    ASSERT_TRUE(player->view("Board/winVictory")->activeInHierarchy());
+    ads.setReady("BANNER_AD", true);
+    player->stepSeconds(3);
+    EXPECT_FALSE(ads.bannerShown) << "the banner came up on the finished board";
+    EXPECT_EQ(ads.count("showBanner"), 0);
+
+    player->tap("Board/winVictory/Card/Body/NextButton");
+    player->stepSeconds(3);
+    EXPECT_EQ(runtime().currentScreen(), ScreenIndex::LevelSelection);
+    EXPECT_FALSE(ads.bannerShown);
+}
+
+// However the board is left, its banner is down before the next screen is drawn.
+TEST_F(AdsOnTheBoard, TheBannerGoesWithTheBoard) {
+    writeLevel(1, "CAT,DOG");
+    ads.setReady("BANNER_AD", true);
+    openBoard(1);
+    ASSERT_TRUE(ads.bannerShown);
+    runtime().openScreen(ScreenIndex::LevelSelection);  // a path that forgot to hide it
+    player->stepFrames(1);
+    EXPECT_FALSE(ads.bannerShown);
+}

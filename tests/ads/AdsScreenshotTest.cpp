@@ -29,8 +29,9 @@ protected:
         auto& s = GameSettings::get();
         s.bannerReadyDelay = s.videoReadyDelay = s.rewardedReadyDelay = 0.1f;
         s.adsEnabled = true;
-        runtime = std::make_unique<eng::Runtime>(
-            eng::Backends{&canvas.renderer(), nullptr, &canvas.metrics(), &sound});
+        // No renderer: the videos are stepped through without drawing, and only the frames
+        // looked at are drawn.
+        runtime = std::make_unique<eng::Runtime>(eng::Backends{nullptr, nullptr, &canvas.metrics(), &sound});
         runtime->registerScreen(2, [](eng::View& root) {
             auto& board = root.addChild("Board", {0, 0, 1080, 1920});
             Style::addLabel(board, "Title", {0, 120, 1080, 120}, "LEVEL 3", Style::title);
@@ -56,7 +57,7 @@ protected:
 
     // Every text of the last frame fits its box at the size it is drawn.
     void expectTextsFit() {
-        for (const auto& item : runtime->lastFrame().items) {
+        for (const auto& item : runtime->buildDrawList().items) {
             if (item.kind != eng::DrawItem::Kind::Text) continue;
             for (const auto& line : item.lines)
                 EXPECT_LE(canvas.metrics().lineWidth(line, item.fontSize), item.rect.w + 1)
@@ -64,6 +65,11 @@ protected:
             EXPECT_LE(item.lines.size() * item.fontSize, item.rect.h * 1.25f + 1)
                 << (item.lines.empty() ? "" : item.lines.front());
         }
+    }
+
+    bool shoot(const std::string& file) {
+        canvas.draw(*runtime);
+        return canvas.savePng(file);
     }
 
     eng::View* adView(const std::string& path) {
@@ -89,14 +95,14 @@ TEST_F(AdsScreenshotTest, RewardedVideoAndItsWarningInEveryLanguage) {
         expectTextsFit();
         if (lang == 0 || lang == 2) {
             const std::string tag = lang == 0 ? "en" : "ru";
-            ASSERT_TRUE(canvas.savePng(kShots + "rewarded-" + tag + ".png"));
+            ASSERT_TRUE(shoot(kShots + "rewarded-" + tag + ".png"));
         }
         sdk.tapClose();
         stepSeconds(0.1f);
         expectTextsFit();
         if (lang == 0 || lang == 2) {
             const std::string tag = lang == 0 ? "en" : "ru";
-            ASSERT_TRUE(canvas.savePng(kShots + "rewarded-confirm-" + tag + ".png"));
+            ASSERT_TRUE(shoot(kShots + "rewarded-confirm-" + tag + ".png"));
         }
         sdk.confirmClose();
         stepSeconds(GameSettings::get().rewardedReadyDelay + 0.2f);
@@ -114,7 +120,7 @@ TEST_F(AdsScreenshotTest, InterstitialAndBannerInEveryLanguage) {
         ASSERT_TRUE(sdk.bannerVisible());
         expectTextsFit();
         if (lang == 0 || lang == 2) {
-            ASSERT_TRUE(canvas.savePng(kShots + "banner-" + std::string(lang ? "ru" : "en") + ".png"));
+            ASSERT_TRUE(shoot(kShots + "banner-" + std::string(lang ? "ru" : "en") + ".png"));
         }
 
         ASSERT_TRUE(sdk.isReady("video"));
@@ -124,7 +130,7 @@ TEST_F(AdsScreenshotTest, InterstitialAndBannerInEveryLanguage) {
         EXPECT_TRUE(adView("AdVideo/Close")->activeInHierarchy());
         expectTextsFit();
         if (lang == 0) {
-            ASSERT_TRUE(canvas.savePng(kShots + "interstitial-en.png"));
+            ASSERT_TRUE(shoot(kShots + "interstitial-en.png"));
         }
         sdk.tapClose();
         stepSeconds(GameSettings::get().videoReadyDelay + 0.2f);

@@ -7,6 +7,7 @@
 #include "data/LangList.h"
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"
+#include "menus/AndroidBackButton.h"
 #include "screens/AdOverlay.h"
 #include "tests/ads/AdsTestSupport.h"
 
@@ -178,6 +179,46 @@ TEST_F(OfflineSdkTest, InterstitialOffersItsCloseControlOnlyAfterTheCountdown) {
 
     world.player->tapView(*adView("AdVideo/Close"));
     EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Finished});
+}
+
+// A screen with the game's back key over screen 0: the key must reach the video, not it.
+TEST_F(OfflineSdkTest, TheBackKeyDuringAVideoIsTheVideosOwnCloseControl) {
+    world.runtime().registerScreen(1, [](eng::View& root) {
+        root.addChild("Board", {0, 0, 1080, 1920}).add<AndroidBackButton>();
+    });
+    world.runtime().openScreen(1);
+    sdk.initialize("1234567", true);
+
+    // Rewarded: back asks whether to give up the reward; back again returns to the video.
+    showRewarded();
+    world.player->pressBack();
+    EXPECT_EQ(world.runtime().currentScreen(), 1);
+    EXPECT_TRUE(shown("AdVideo/Confirm"));
+    world.player->pressBack();
+    EXPECT_FALSE(shown("AdVideo/Confirm"));
+    EXPECT_TRUE(shown("AdVideo"));
+    world.player->pressBack();
+    world.player->tapView(*adView("AdVideo/Confirm/Card/Body/CloseVideo"));
+    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Skipped});
+    world.player->stepFrames(1);
+    EXPECT_EQ(world.runtime().currentScreen(), 1);
+
+    // Interstitial: back does nothing until the close control is offered, then closes it.
+    world.player->stepSeconds(2.1f);
+    sdk.show("video", [this](ShowResult r) { results.push_back(r); });
+    world.player->stepFrames(1);
+    world.player->pressBack();
+    EXPECT_TRUE(shown("AdVideo"));
+    world.player->stepSeconds(4.1f);
+    world.player->pressBack();
+    world.player->stepFrames(1);
+    EXPECT_FALSE(shown("AdVideo"));
+    EXPECT_EQ(results.back(), ShowResult::Finished);
+    EXPECT_EQ(world.runtime().currentScreen(), 1);
+
+    // With no video up the key is the screen's again.
+    world.player->pressBack();
+    EXPECT_EQ(world.runtime().currentScreen(), 0);
 }
 
 TEST_F(OfflineSdkTest, OneVideoAtATime) {

@@ -14,6 +14,7 @@
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "engine/components/ScrollArea.h"
 #include "engine/files/Files.h"
 #include "engine/random/Random.h"
@@ -23,8 +24,8 @@
 #include "platform/headless/Headless.h"
 #include "save/SaveValue.h"
 #include "save/SavesXMLLogic.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
+#include "tests/app/FreshProcess.h"
 #include "ui/Click.h"
 
 // Whole sessions of the game as the app runs them: every screen registered, the language
@@ -67,12 +68,7 @@ protected:
 
     static void freshProcess() {
         eng::Random::seed(3);
-        LangList::translate = 0;
-        LevelBulding::indexT = 0;
-        LevelBulding::translateTextLevel.clear();
-        PlayScene::sizeTiles = 1;
-        CreateImageTile::imIndex = -1;
-        Click::souStatus = false;
+        ::freshProcess();
     }
 
     // A level's word list in one language and one (empty) picture per word.

@@ -17,6 +17,7 @@
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Animator.h"
@@ -35,9 +36,11 @@
 #include "platform/headless/Headless.h"
 #include "save/SaveValue.h"
 #include "save/SavesXMLLogic.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "ui/Click.h"
+
+// The ten words of the hand-written level 0.
+inline const char* const kTenWords = "HOUSE,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE";
 
 // The board screen in a headless runtime, on a fresh data folder holding a new player's
 // save and a resource folder of hand-written levels, with the process statics as a new
@@ -112,6 +115,17 @@ protected:
         LevelBulding::translateTextLevel = "level " + std::to_string(level + 1);
         runtime().openScreen(ScreenIndex::Board);
         player->stepSeconds(0.6f);
+    }
+    // Level 0 of kTenWords with nine words solved and the rate button pressed long ago, open
+    // on the board with its rules closed: spell(9) finishes it.
+    void openLevelOneWordShort() {
+        writeLevel(0, kTenWords);
+        SaveValue s;
+        s.rate = true;
+        s.indexSolvedWords[0] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+        s.ValueSave();
+        openBoard(0);
+        closeRules();
     }
     // Level index 0 opens with the rules window; the player closes it.
     void closeRules() {
@@ -202,5 +216,3 @@ private:
     std::filesystem::path dir_;
 };
 
-// The ten words of the hand-written level 0.
-inline const char* const kTenWords = "HOUSE,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE";

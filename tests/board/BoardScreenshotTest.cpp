@@ -13,6 +13,7 @@
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "engine/components/Label.h"
 #include "engine/components/ScrollArea.h"
 #include "engine/files/Files.h"
@@ -24,45 +25,25 @@
 #include "menus/PlayScene.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "save/SaveValue.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "ui/Click.h"
+#include "BoardLookFixture.h"
 
 // The board drawn offscreen in the real font, for a person to look at: both tile sizes,
 // two languages, mid-level, with photos, the enlarged photo and the hints panel, on the
 // shipped levels. The PNGs land in <build>/screenshots/board-*.png. A few assertions keep
 // the layout honest.
-class BoardShots : public ::testing::Test {
+class BoardShots : public BoardLookFixture {
 protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (auto& c : name)
-            if (c == '/') c = '_';
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quillmere-board-shots-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "data");
-        eng::Files::setPersistentDataPath((dir_ / "data").string());
-        eng::Resources::setRoot(QUILLMERE_SOURCE_DIR "/assets");
-        eng::Random::seed(3);
+        start(1080);
         LangList::translate = 0;
         PlayScene::sizeTiles = 0;
-        CreateImageTile::imIndex = -1;
-        Click::souStatus = false;
-        AdvertisingSdk::setCurrent(&ads);
-        SaveValue().ValueSave();
-        canvas = std::make_unique<eng::sdl::OffscreenCanvas>(
-            eng::sdl::OffscreenCanvas::fontIn(QUILLMERE_SOURCE_DIR "/assets"));
-        runtime = std::make_unique<eng::Runtime>(eng::Backends{nullptr, nullptr, &canvas->metrics(), nullptr});
-        runtime->registerScreen(ScreenIndex::Board, buildBoardScreen);
+        eng::Random::seed(3);
     }
     void TearDown() override {
-        runtime.reset();
-        canvas.reset();
-        AdvertisingSdk::setCurrent(nullptr);
+        BoardLookFixture::TearDown();
         LangList::translate = 0;
-        PlayScene::sizeTiles = 1;
-        std::filesystem::remove_all(dir_);
     }
 
     void open(int level, int language, int size, std::vector<int32_t> solved) {
@@ -78,10 +59,6 @@ protected:
         steps(40);
         if (auto* rules = runtime->root().findPath("Board/reglamentwindow")) rules->setActive(false);
     }
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) runtime->step(1.0f / 60);
-    }
-    MAINCreatorTiles& board() { return *runtime->root().find("Board")->get<MAINCreatorTiles>(); }
     std::vector<PrefabComponentTiles*> tilesOf(int word, bool photos = false) {
         std::vector<PrefabComponentTiles*> out;
         for (auto* t : board().TilesContainer)
@@ -110,11 +87,7 @@ protected:
         board().scroll->get<eng::ScrollArea>()->offset = 0;
         runtime->layout();
     }
-    void shoot(const std::string& name) {
-        canvas->draw(*runtime);
-        std::string error;
-        ASSERT_TRUE(canvas->savePng(QUILLMERE_BINARY_DIR "/screenshots/board-" + name + ".png", &error)) << error;
-    }
+    void shoot(const std::string& name) { shootAs("board-" + name); }
     // Plays a board mid-level: some words solved earlier, one spelt now, a slice bought,
     // and two tiles selected.
     void midLevel(int level, int language, int size) {
@@ -145,13 +118,6 @@ protected:
             EXPECT_LE(width, l->view().rect.w) << "\"" << l->text << "\" is squeezed";
         }
     }
-
-    ScriptedAdvertisingSdk ads;
-    std::unique_ptr<eng::sdl::OffscreenCanvas> canvas;
-    std::unique_ptr<eng::Runtime> runtime;
-
-private:
-    std::filesystem::path dir_;
 };
 
 struct ShotCase {

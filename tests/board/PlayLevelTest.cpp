@@ -110,13 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Board, LevelCompletion,
                                            CompletionCase{false, false}, CompletionCase{false, true}));
 
 TEST_F(PlayLevel, VictoryNextGoesToTheLevelScreen) {
-    writeLevel(0, kTenWords);
-    SaveValue s;
-    s.rate = true;
-    s.indexSolvedWords[0] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    s.ValueSave();
-    openBoard(0);
-    closeRules();
+    openLevelOneWordShort();
     spell(9);
     player->stepSeconds(0.6f);
     player->tap("Board/winVictory/Card/Body/NextButton");
@@ -195,6 +189,29 @@ TEST_F(PlayLevel, LeavingAndComingBackRestoresDecoysHiddenTilesAndProgress) {
     closeRules();
     spell(0);
     EXPECT_EQ(saved().indexSolvedWords[0], (std::vector<int32_t>{4, 1, 7, 0}));
+}
+
+// A process ended between the last word's save and the closing save leaves a record with
+// every word solved and the level still open.
+TEST_F(PlayLevel, ABoardSavedWithEveryWordSolvedClosesTheLevelOnceWithoutCreditingAgain) {
+    writeLevel(0, kTenWords);
+    writeLevel(1, kTenWords);
+    SaveValue s;
+    s.LoadSave();
+    s.coins = 210;
+    for (int w = 0; w < 10; ++w) s.indexSolvedWords[0].push_back(w);
+    s.ValueSave();
+
+    openBoard(0);
+    EXPECT_TRUE(board().finished());
+    EXPECT_TRUE(shown(player->view("Board/winVictory")));
+    SaveValue after = saved();
+    EXPECT_EQ(after.progress_ended_levels[0], 1);
+    EXPECT_EQ(after.coins, 210);
+    EXPECT_TRUE(after.indexSolvedWords[0].empty());
+    player->stepSeconds(2.0f);
+    EXPECT_EQ(saved().progress_ended_levels[0], 1) << "closed once, not on every frame";
+    EXPECT_EQ(saved().coins, 210);
 }
 
 TEST_F(PlayLevel, EachLanguageKeepsItsOwnDecoys) {

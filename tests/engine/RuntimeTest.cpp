@@ -49,12 +49,14 @@ TEST(Runtime, ScreenChangeRequestedInAStepWaitsForItsEndAndKeepsPersistentViews)
     ASSERT_NE(rt.findView("Banner"), nullptr);
     EXPECT_EQ(rt.findView("Banner")->screenRect(), (eng::Rect{0, 1700, 1080, 200}));
     EXPECT_EQ(rt.findView("Music")->parent(), &rt.persistentRoot());
-    // The rest of the step still ran on the old screen.
+    // The rest of the step still ran on the old screen; the new one starts before it is
+    // drawn, and updates from the next step on.
     EXPECT_EQ(journal, (std::vector<std::string>{"first.awake", "late.awake", "first.start", "late.start",
-                                                 "first.update", "still 0", "late.update"}));
+                                                 "first.update", "still 0", "late.update", "second.awake",
+                                                 "second.start"}));
     journal.clear();
     runner.stepFrames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"second.awake", "second.start", "second.update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"second.update"}));
 }
 
 TEST(Runtime, BehavioursStartOnceWhenFirstShownInExecutionOrderThenTreeOrder) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "data/ScreenIndex.h"
 #include "engine/components/Label.h"
 #include "engine/log/Log.h"
 #include "level/LevelAssets.h"
 #include "platform/headless/Headless.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "tests/level/TempLevels.h"
 

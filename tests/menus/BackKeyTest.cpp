@@ -2,7 +2,7 @@
 
 #include "MenuFixture.h"
 #include "ads/sdk/ScriptedAdvertisingSdk.h"
-#include "screens/ScreenIndex.h"
+#include "data/ScreenIndex.h"
 
 namespace {
 
@@ -30,6 +30,7 @@ TEST_F(BackKeyTest, GoesOneScreenDownOrQuits) {
         int from;
         int to;  // -1: quits
         bool hidesBanner;
+        bool backspace = false;  // Backspace instead of the back key
     } cases[] = {
         {ScreenIndex::Start, -1, false},
         {ScreenIndex::Board, ScreenIndex::LevelSelection, true},
@@ -37,14 +38,21 @@ TEST_F(BackKeyTest, GoesOneScreenDownOrQuits) {
         // The level screen goes back to the language screen, which moves on to the start
         // screen as the language is chosen.
         {ScreenIndex::LevelSelection, ScreenIndex::Start, true},
+        // Backspace is the back key except on the board, where it unspells.
+        {ScreenIndex::Start, -1, false, true},
+        {ScreenIndex::LevelSelection, ScreenIndex::Start, true, true},
+        {ScreenIndex::Board, ScreenIndex::Board, false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("from screen " + std::to_string(c.from));
+        SCOPED_TRACE("from screen " + std::to_string(c.from) + (c.backspace ? " with Backspace" : ""));
         boot();
         sdk.calls.clear();
         open(c.from);
         const std::string before = saveBytes();
-        player->pressBack();
+        if (c.backspace)
+            player->pressBackspace();
+        else
+            player->pressBack();
         runner->stepFrames(3);
         EXPECT_EQ(runtime().quitRequested(), c.to < 0);
         if (c.to >= 0) {

@@ -4,9 +4,9 @@
 
 #include "MenuFixture.h"
 #include "data/LanguageButton.h"
+#include "data/ScreenIndex.h"
 #include "engine/components/Image.h"
 #include "engine/log/Log.h"
-#include "screens/ScreenIndex.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "data/ScreenIndex.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Image.h"
 #include "menus/LevelContent.h"
-#include "screens/ScreenIndex.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "data/ScreenIndex.h"
 #include "engine/log/Log.h"
 #include "menus/LoadScene.h"
-#include "screens/ScreenIndex.h"
 
 using LoadSceneTest = MenuFixture;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/LangList.h"
+#include "data/ScreenIndex.h"
 #include "engine/components/Label.h"
 #include "engine/files/Files.h"
 #include "engine/random/Random.h"
@@ -17,7 +18,6 @@
 #include "platform/headless/Headless.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "save/SaveValue.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "ui/Click.h"
 

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "data/ScreenIndex.h"
 #include "engine/components/Animator.h"
 #include "menus/LevelContent.h"
 #include "save/ResetProgress.h"
-#include "screens/ScreenIndex.h"
 
 namespace {
 

@@ -1,9 +1,13 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MenuFixture.h"
+#include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
-#include "screens/ScreenIndex.h"
 
 namespace {
 
@@ -116,4 +120,38 @@ TEST_F(StartScreenTest, PlayOpensTheLevelScreen) {
     openStart(english());
     player->tapLabel("PLAY");
     EXPECT_EQ(screen(), ScreenIndex::LevelSelection);
+}
+
+// The previews show the chosen language's first words, cut into slices as the board cuts
+// them: the standard preview from the first words, the big one from a word of its own on.
+TEST_F(StartScreenTest, PreviewTilesShowTheChosenLanguagesWordsInBoardSlices) {
+    const std::filesystem::path root = eng::Files::persistentDataPath();
+    const auto levels = root / "levels" / "level_0" / "text";
+    std::filesystem::create_directories(levels);
+    std::ofstream(levels / "en.txt") << "LION,NOSE,EGG,BREAD,KIWI";
+    std::ofstream(levels / "ru.txt") << "лев,нос,яйцо,хлеб,киви";
+    eng::Resources::setRoot(root.string());
+    const struct {
+        int language;
+        std::vector<std::string> standard, big;
+    } cases[] = {
+        {0, {"LI", "ON", "NO", "SE", "EG", "G"}, {"BR", "EA", "D", "KI"}},
+        {2, {"ЛЕ", "В", "НО", "С", "ЯЙ", "ЦО"}, {"ХЛ", "ЕБ", "КИ", "ВИ"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.language));
+        restart();
+        SaveValue s;
+        s.languageCount = c.language;
+        openStart(s);
+        for (const auto& [toggle, want] : {std::pair{"SmallTiles", c.standard}, std::pair{"BigTiles", c.big}}) {
+            std::vector<std::string> shown;
+            for (size_t i = 0; i < want.size(); ++i)
+                shown.push_back(
+                    view(std::string("SizeCard/Body/") + toggle + "/Preview/Tile" + std::to_string(i) + "/Text")
+                        .get<eng::Label>()
+                        ->text);
+            EXPECT_EQ(shown, want) << toggle;
+        }
+    }
 }

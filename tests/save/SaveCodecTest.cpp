@@ -215,4 +215,37 @@ TEST(SaveCodec, RejectsAFileTooLargeToBeASave) {
     EXPECT_EQ(SaveCodec::decode(bytes).status, Status::Damaged);
 }
 
+// A text referenced again and again, or items shared by many lists, would each be copied
+// per use: a small file could make a reader build gigabytes. Both readers refuse such a
+// file as damage.
+TEST(SaveCodec, RefusesAFileThatWouldBuildFarMoreThanItsOwnSize) {
+    SaveValue texts;
+    texts.falseName[0].assign(1000, std::string(20000, 'q'));
+    SaveFixture generic;
+    generic.record = texts;
+    SaveValue ints;
+    for (auto* lists : {&ints.indexTakeHintSmall, &ints.indexSolvedWords, &ints.indexTakeHint, &ints.iTHS})
+        for (auto& l : *lists) l.assign(10000, 3);
+    SaveFixture shared;
+    shared.record = ints;
+    shared.shareItems = true;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"a text referenced a thousand times, the game's layout", SaveCodec::encode(SavesValuesData(texts)), "texts"},
+        {"a text referenced a thousand times, another layout", generic.bytes(), "texts"},
+        {"one items array shared by 28 lists", shared.bytes(), "elements"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.bytes.size(), SaveCodec::kMaxFileSize);
+        EXPECT_FALSE(CanonicalSaveReader::read(c.bytes));
+        auto d = SaveCodec::decode(c.bytes);
+        EXPECT_EQ(d.status, Status::Damaged);
+        EXPECT_NE(d.reason.find(c.reason), std::string::npos) << d.reason;
+    }
+}
+
 }  // namespace

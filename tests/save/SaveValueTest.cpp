@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -46,6 +47,14 @@ int damagedLines(const eng::LogCapture& log) {
     int n = 0;
     for (const auto& l : log.lines())
         if (l.level == LogLevel::Error && l.text.rfind("save file is damaged: ", 0) == 0) ++n;
+    return n;
+}
+
+// Lines that start with `prefix`.
+int linesStarting(const eng::LogCapture& log, const std::string& prefix) {
+    int n = 0;
+    for (const auto& l : log.lines())
+        if (l.level == LogLevel::Error && l.text.rfind(prefix, 0) == 0) ++n;
     return n;
 }
 
@@ -167,38 +176,104 @@ TEST_F(SaveValueTest, AMissingFileIsLoggedAndReplacesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        log.clear();
         SaveValue v;
         v.coins = 42;
         v.indexSolvedWords[0] = {9};
         SaveValue before = v;
         c.op(v);
         EXPECT_EQ(v, before);
-        EXPECT_EQ(log.count(LogLevel::Error, kNotFound), 1);
     }
+    EXPECT_EQ(log.count(LogLevel::Error, kNotFound), 1) << "logged once while the file is missing";
     EXPECT_FALSE(eng::Files::exists(folder.savePath()));
 
-    // A folder where the file should be is no save file either.
-    fs::create_directory(folder.savePath());
-    log.clear();
+    store(51);
+    fs::remove(folder.savePath());
+    inFile();
+    EXPECT_EQ(log.count(LogLevel::Error, kNotFound), 2) << "missing again after it was read: logged again";
+}
+
+// Whatever is at the save path and no regular file: read without waiting, logged once with
+// its kind, moved aside whole at the next save, and the game saves normally.
+TEST_F(SaveValueTest, SomethingOtherThanAFileAtTheSavePathIsMovedAsideAndTheGameSaves) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* why;  // as the log gives it
+        std::function<bool(const fs::path&)> keptIsIt;
+    } cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }, "it is a folder, not a regular file",
+         [](const fs::path& k) { return fs::is_directory(k / "inside"); }},
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "it is a named pipe, not a regular file",
+         [](const fs::path& k) { return fs::is_fifo(k); }},
+        {"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "it is a link to a character device, not a regular file", [](const fs::path& k) { return fs::read_symlink(k) == "/dev/zero"; }},
+        {"a link round in a loop", [](const std::string& p) { fs::create_symlink(p, p); },
+         "it is a link that leads round in a loop", [](const fs::path& k) { return fs::is_symlink(k); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDataFolder own;
+        eng::LogCapture lines;
+        c.make(own.savePath());
+        const std::string damage = std::string("save file is damaged: ") + c.why;
+        SaveValue v;
+        v.coins = 42;
+        v.LoadSave();
+        v.LoadSave();
+        EXPECT_EQ(v.coins, 42);
+        EXPECT_EQ(lines.count(LogLevel::Error, damage), 1);
+
+        v.ValueSave();
+        auto kept = keptFiles(own.path());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(c.keptIsIt(kept[0]));
+        EXPECT_TRUE(lines.contains(LogLevel::Error, "damaged save file kept as " + kept[0] + ": " + c.why));
+        EXPECT_EQ(inFile().coins, 42);
+        EXPECT_EQ(lines.count(LogLevel::Error, kWriteFailed), 0);
+    }
+}
+
+// On a full disk every save attempt fails; the damaged file is kept once, not once per
+// attempt, and the failure is logged once, then counted.
+TEST_F(SaveValueTest, OnAFullDiskADamagedFileIsKeptOnceAndTheFailureLoggedOnce) {
+    writeFile(folder.savePath(), "damaged");
     SaveValue v;
-    v.LoadSave();
-    EXPECT_EQ(log.count(LogLevel::Error, kNotFound), 1);
+    v.coins = 8;
+    {
+        FullDisk full;
+        for (int i = 0; i < 12; ++i) v.ValueSave();
+    }
+    EXPECT_EQ(keptFiles(folder.path()).size(), 1u);
+    EXPECT_EQ(linesStarting(log, "damaged save file kept as "), 1);
+    EXPECT_EQ(log.count(LogLevel::Error, kWriteFailed), 1);
+    EXPECT_EQ(log.count(LogLevel::Error, std::string(kWriteFailed) + " (10 times so far)"), 1);
+    EXPECT_EQ(*eng::Files::readAll(folder.savePath()), "damaged");
+
+    v.ValueSave();  // room again
+    EXPECT_EQ(inFile().coins, 8);
+    EXPECT_EQ(keptFiles(folder.path()).size(), 1u);
+    {
+        FullDisk full;
+        v.ValueSave();
+    }
+    EXPECT_EQ(log.count(LogLevel::Error, kWriteFailed), 2) << "a new failure after a good write is logged";
 }
 
 TEST_F(SaveValueTest, AFailedWriteIsLoggedAndKeepsThePreviousFile) {
     store(77);
     auto before = eng::Files::readAll(folder.savePath());
-    fs::create_directory(folder.savePath() + ".tmp");  // the atomic write cannot make its temporary file
     SaveValue v;
     v.coins = 5;
-    v.ValueSave();
+    {
+        FullDisk full;
+        v.ValueSave();
+    }
     EXPECT_EQ(log.count(LogLevel::Error, kWriteFailed), 1);
     EXPECT_EQ(v.coins, 5);
     EXPECT_EQ(eng::Files::readAll(folder.savePath()), before);
 }
 
-TEST_F(SaveValueTest, ADamagedFileIsLoggedOncePerLoadAndKeptBeforeItIsReplaced) {
+TEST_F(SaveValueTest, ADamagedFileIsLoggedOnceAndKeptBeforeItIsReplaced) {
     std::string good = SaveCodec::encode(SavesValuesData(SaveValue{}));
     for (std::string damaged : {std::string("\x00\x01\x02", 3), good.substr(0, good.size() / 2), std::string()}) {
         SCOPED_TRACE(damaged.size());
@@ -212,13 +287,13 @@ TEST_F(SaveValueTest, ADamagedFileIsLoggedOncePerLoadAndKeptBeforeItIsReplaced) 
         EXPECT_EQ(damagedLines(lines), 1);
         v.ChangeCoins(3);
         EXPECT_EQ(v.coins, 42);
-        EXPECT_EQ(damagedLines(lines), 2);
+        EXPECT_EQ(damagedLines(lines), 1) << "logged once while the damage lasts";
 
         v.ValueSave();
         auto kept = keptFiles(own.path());
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(eng::Files::readAll(kept[0]), damaged);
-        EXPECT_TRUE(lines.contains(LogLevel::Error, "damaged save file kept as " + kept[0]));
+        EXPECT_EQ(linesStarting(lines, "damaged save file kept as " + kept[0] + ": "), 1);
         EXPECT_EQ(inFile().coins, 42);
 
         v.ValueSave();  // the file is sound now: nothing more to keep
@@ -247,7 +322,10 @@ TEST_F(SaveValueTest, AnotherRootClassIsSilentlyNoRecordAndStillKept) {
     EXPECT_EQ(v.coins, 9);
     EXPECT_TRUE(log.lines().empty());
     v.ValueSave();
-    EXPECT_EQ(keptFiles(folder.path()).size(), 1u);
+    auto kept = keptFiles(folder.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(log.contains(LogLevel::Error,
+                             "damaged save file kept as " + kept[0] + ": its root object is not a SavesValuesData"));
 }
 
 TEST_F(SaveValueTest, SaveManagementActsOnItsOwnRecord) {

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <functional>
 
+#include "data/ScreenIndex.h"
 #include "data/TranslateVariableText.h"
 #include "engine/links/Links.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
 #include "level/LevelAssets.h"
 #include "save/SaveValue.h"
-#include "screens/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "tests/stress/GameFixture.h"
 #include "tools/autoplay/Autoplay.h"

@@ -47,7 +47,7 @@ TEST(Install, PutsEverythingInItsPlaceAndTheInstalledGameFindsItsAssets) {
               std::string::npos);
 
     // The menu entry starts the installed program by name and shows the installed icon.
-    const fs::path entry = share / "applications" / "quillmere.desktop";
+    const fs::path entry = share / "applications" / "com.brenholt.quillmere.desktop";
     const std::string desktop = Process::slurp(entry);
     EXPECT_NE(desktop.find("\nExec=quillmere\n"), std::string::npos) << desktop;
     EXPECT_NE(desktop.find("\nIcon=quillmere\n"), std::string::npos) << desktop;

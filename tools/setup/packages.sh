@@ -1,5 +1,5 @@
 # Installs the Debian packages this project needs when some are missing; sourced by ./test
-# and ./play. Uses sudo when not root.
+# and ./play after tools/setup/stages.sh. Uses sudo when not root.
 quillmere_install_packages() {
     local missing=()
     local pkg
@@ -7,15 +7,20 @@ quillmere_install_packages() {
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing Debian packages: ${missing[*]}"
     local sudo=""
     if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
     export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq || true
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # The package lists may be stale on a fresh machine; an update that fails (offline) still
+    # lets the install try what the lists know.
+    local log=${QUILLMERE_SETUP_LOG:-build/setup/apt.log}
+    mkdir -p "$(dirname "$log")"
+    echo "==> updating Debian's package lists"
+    $sudo apt-get update -qq >"$log" 2>&1 || true
+    quillmere_stage "installing Debian packages: ${missing[*]}" "$log.install" \
+        $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 QUILLMERE_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config libicu-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
 QUILLMERE_TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang desktop-file-utils
-    libclang-rt-14-dev)
+    libclang-rt-14-dev dpkg-dev lintian appstream man-db)

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/sdl/SdlInput.h"
@@ -48,6 +49,12 @@ SDL_Event finger(Uint32 type, float fx, float fy, SDL_FingerID id = 1) {
     e.tfinger.fingerId = id;
     e.tfinger.x = fx;
     e.tfinger.y = fy;
+    return e;
+}
+SDL_Event typed(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
     return e;
 }
 SDL_Event key(SDL_Keycode sym, bool repeat = false) {
@@ -108,9 +115,13 @@ TEST(SdlInput, TurnsEventsIntoTapsDragsBackAndQuit) {
           mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_MIDDLE), mouseButton(SDL_MOUSEBUTTONUP, 10, 10, SDL_BUTTON_MIDDLE)},
          {}},
         {"back keys and the mouse's back button",
-         {key(SDLK_ESCAPE), key(SDLK_BACKSPACE), key(SDLK_AC_BACK), mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_X1)},
-         {Kind::Back, Kind::Back, Kind::Back, Kind::Back}},
-        {"a held key's repeats are not presses", {key(SDLK_ESCAPE), key(SDLK_ESCAPE, true), key(SDLK_ESCAPE, true)}, {Kind::Back}},
+         {key(SDLK_ESCAPE), key(SDLK_AC_BACK), mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_X1)},
+         {Kind::Back, Kind::Back, Kind::Back}},
+        {"Backspace erases (the runtime decides whether that goes back)", {key(SDLK_BACKSPACE)}, {Kind::Erase}},
+        {"a held key's repeats are not presses",
+         {key(SDLK_ESCAPE), key(SDLK_ESCAPE, true), key(SDLK_BACKSPACE), key(SDLK_BACKSPACE, true)},
+         {Kind::Back, Kind::Erase}},
+        {"typed text", {typed("h"), typed("\xC3\xA9")}, {Kind::Text, Kind::Text}},
         {"other keys do nothing", {key(SDLK_a), key(SDLK_RETURN)}, {}},
         {"closing the window", {quit()}, {Kind::Quit}},
     };
@@ -155,4 +166,11 @@ TEST(SdlInput, PollReadsSdlsQueue) {
     SDL_PushEvent(&up);
     EXPECT_EQ(kinds(f.input.poll()), (std::vector<Kind>{Kind::Tap}));
     EXPECT_TRUE(f.input.poll().empty());
+}
+
+TEST(SdlInput, TypedTextKeepsItsCharacters) {
+    Fixture f;
+    auto events = f.feed({typed("\xC3\xA9")});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].text, "\xC3\xA9");
 }

@@ -1,4 +1,4 @@
-#include "screens/ScreenIndex.h"
+#include "data/ScreenIndex.h"
 
 std::string_view ScreenIndex::name(int index) {
     switch (index) {

@@ -1,19 +1,13 @@
-#include "platform/headless/Headless.h"
-
-#include "engine/links/Links.h"
+#include "platform/headless/HeadlessRunner.h"
 
 namespace eng {
 
-void RecordingSoundOutput::play(int channel, const std::string& soundPath) {
-    played.push_back({channel, soundPath});
-}
-
-void RecordingSoundOutput::stop(int) { ++stops; }
-
-HeadlessRunner::HeadlessRunner(float frameTime) : frameTime_(frameTime > 0 ? frameTime : 1.0f / 60.0f) {
+HeadlessRunner::HeadlessRunner(const HeadlessSetup& setup)
+    : frameTime_(setup.frameTime > 0 ? setup.frameTime : 1.0f / 60.0f) {
     previousOpener_ = Links::opener();
     Links::setOpener(&links_);
-    runtime_ = std::make_unique<Runtime>(Backends{&renderer_, &input_, &metrics_, &sound_});
+    runtime_ = std::make_unique<Runtime>(Backends{&renderer_, setup.input ? setup.input : &input_,
+                                                  setup.metrics ? setup.metrics : &metrics_, &sound_});
 }
 
 HeadlessRunner::~HeadlessRunner() {
@@ -34,5 +28,13 @@ void HeadlessRunner::stepSeconds(float seconds) {
 void HeadlessRunner::queueTap(Vec2 p) { input_.queue.push_back({InputEvent::Kind::Tap, p, 0}); }
 
 void HeadlessRunner::queueBack() { input_.queue.push_back({InputEvent::Kind::Back, {}, 0}); }
+
+void HeadlessRunner::queueText(const std::string& utf8) {
+    InputEvent e{InputEvent::Kind::Text, {}, 0};
+    e.text = utf8;
+    input_.queue.push_back(std::move(e));
+}
+
+void HeadlessRunner::queueErase() { input_.queue.push_back({InputEvent::Kind::Erase, {}, 0}); }
 
 }  // namespace eng

@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/backend/Geometry.h"
+#include "engine/behaviour/Behaviour.h"
+#include "engine/routine/Routine.h"
+
+namespace eng {
+class Animator;
+class Label;
+class View;
+}  // namespace eng
+class CreateTextTile;
+class MAINCreatorTiles;
+
+// Answers every entry on the board, drawing only (nothing here is saved or credited):
+//  - a right word: its letter tiles fly into the word's photo tile while they retire, and the
+//    coins earned rise to the coin pill as "+N";
+//  - a wrong entry, the moment the selected slices are as long as the longest unsolved word
+//    and spell none: the field shakes and flashes; the tiles stay selected;
+//  - the clear control beside the field is shown while anything is selected.
+// Runs after the board controller, so a right word has been taken off the field by then.
+class EntryFeedback : public eng::Cloneable<EntryFeedback, eng::Behaviour> {
+public:
+    static constexpr const char* kWrongClip = "FieldWrong";
+    static constexpr const char* kGainClip = "CoinsGain";
+    static constexpr float kFlightSeconds = 0.4f;
+
+    eng::Animator* fieldAnimator = nullptr;  // plays kWrongClip
+    eng::View* clearButton = nullptr;
+    eng::Label* gainText = nullptr;          // "+N"
+    eng::Animator* gainAnimator = nullptr;   // plays kGainClip
+
+    EntryFeedback() { executionOrder = 10; }
+    void start() override;
+    void update(float dt) override;
+    void remap(const eng::CloneMap& m) override;
+
+    // Wrong entries answered so far (for tests and reviews).
+    int wrongEntries() const { return wrongEntries_; }
+
+private:
+    void wordSolved(int word, int coins);
+    bool wrongEntry(const std::string& field) const;
+    struct Flight {
+        eng::View* tile;
+        eng::Vec2 by;
+    };
+    eng::Routine Fly(std::vector<Flight> flights);
+
+    MAINCreatorTiles* board_ = nullptr;
+    CreateTextTile* text_ = nullptr;
+    std::string lastField_;
+    int wrongEntries_ = 0;
+};

@@ -1,0 +1,114 @@
+#include "board/KeyboardSpelling.h"
+
+#include "board/CreateTextTile.h"
+#include "board/MAINCreatorTiles.h"
+#include "board/PrefabComponentTiles.h"
+#include "data/TextCase.h"
+#include "engine/components/Button.h"
+#include "engine/components/Label.h"
+#include "engine/screen/Runtime.h"
+#include "engine/view/View.h"
+
+namespace {
+
+bool within(const eng::View* v, const eng::View& ancestor) {
+    for (; v; v = v->parent())
+        if (v == &ancestor) return true;
+    return false;
+}
+
+std::string sliceOf(const PrefabComponentTiles& tile) {
+    return tile.tileText ? TextCase::upper(tile.tileText->text) : std::string();
+}
+
+}  // namespace
+
+void KeyboardSpelling::start() {
+    board_ = view().get<MAINCreatorTiles>();
+    text_ = view().get<CreateTextTile>();
+    eng::Runtime::current().acceptTextEntry();
+}
+
+void KeyboardSpelling::update(float) {
+    const std::string& keys = eng::Runtime::current().keysTyped();
+    if (keys.empty() || !board_ || !text_ || !text_->field || !board_->scroll) return;
+    if (gridCovered()) return;
+    for (const auto& cp : TextCase::codePoints(keys)) key(cp);
+}
+
+void KeyboardSpelling::key(std::string_view utf8) {
+    if (!text_ || !text_->field) return;
+    if (text_->field->text != fieldAfterLastKey_) {
+        pending_.clear();
+        provisional_ = nullptr;
+    }
+    if (utf8 == "\b")
+        erase();
+    else
+        letter(TextCase::upper(utf8));
+    fieldAfterLastKey_ = text_->field->text;
+}
+
+void KeyboardSpelling::erase() {
+    provisional_ = nullptr;
+    if (!pending_.empty()) {
+        pending_.clear();
+        return;
+    }
+    auto selected = text_->selectedTiles();
+    if (!selected.empty()) CreateTextTile::tapTile(*selected.back());
+}
+
+void KeyboardSpelling::letter(const std::string& upper) {
+    if (provisional_ && provisional_->clickButton) {
+        if (auto* pair = findTile(sliceOf(*provisional_) + upper, false)) {
+            CreateTextTile::tapTile(*provisional_);
+            CreateTextTile::tapTile(*pair);
+            provisional_ = nullptr;
+            return;
+        }
+    }
+    provisional_ = nullptr;
+    const std::string want = pending_ + upper;
+    if (!pending_.empty()) {
+        // A waiting letter and this one: the two-letter slice, or nothing.
+        if (auto* tile = findTile(want, false)) {
+            CreateTextTile::tapTile(*tile);
+            pending_.clear();
+        }
+        return;
+    }
+    if (auto* single = findTile(want, false)) {
+        if (CreateTextTile::tapTile(*single)) provisional_ = single;
+    } else if (findTile(want, true)) {
+        pending_ = want;
+    }
+}
+
+PrefabComponentTiles* KeyboardSpelling::findTile(const std::string& slice, bool prefix) const {
+    for (const auto& child : board_->scroll->children()) {
+        if (!child->activeInHierarchy()) continue;
+        auto* tile = child->get<PrefabComponentTiles>();
+        if (!tile || tile->clickButton) continue;
+        auto* button = child->getInChildren<eng::Button>();
+        if (!button || !button->enabled) continue;
+        const std::string s = sliceOf(*tile);
+        if (s.empty()) continue;  // a photo tile
+        if (prefix ? s.size() > slice.size() && s.compare(0, slice.size(), slice) == 0 : s == slice)
+            return tile;
+    }
+    return nullptr;
+}
+
+bool KeyboardSpelling::gridCovered() const {
+    auto& rt = eng::Runtime::current();
+    rt.layout();
+    const eng::View* top = rt.topViewAt(board_->scroll->screenRect().centre());
+    return !within(top, *board_->scroll);
+}
+
+void KeyboardSpelling::remap(const eng::CloneMap& m) {
+    board_ = m(board_);
+    text_ = m(text_);
+    provisional_ = m(provisional_);
+}
