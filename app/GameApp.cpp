@@ -145,14 +145,27 @@ int GameApp::runWindowed() {
     if (int status = play(runtime); status != 0) return status;
 
     using Clock = std::chrono::steady_clock;
-    // Without vsync the loop keeps the display's pace itself.
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / window.refreshRate()));
-    auto last = Clock::now();
+    // Without vsync, or when a frame equal to the last was not presented, the loop keeps the
+    // display's pace itself. At rest it sleeps until input or the next timer.
+    eng::InputSource& source = *runtime.backends().input;
+    const double periodSeconds = 1.0 / window.refreshRate();
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(periodSeconds));
+    auto last = Clock::now();  // game time has been handed out up to here
     auto next = last + period;
     float dt = 1.0f / 60.0f;
     for (long n = 0; !runtime.quitRequested() && (options_.frames == 0 || n < options_.frames); ++n) {
         runtime.step(dt);
-        if (!window.vsync()) {
+        if (double rest = runtime.restFor(); rest > 0 && options_.frames == 0) {
+            source.waitForInput(rest);
+            // All but a frame of the sleep goes by before the next step reads what woke the
+            // game; a stall past what was due is not a jump in game time.
+            double slept = std::chrono::duration<double>(Clock::now() - last).count() - periodSeconds;
+            if (slept > 0) {
+                runtime.passRestTime(static_cast<float>(std::min(slept, rest + kMaxFrameTime)));
+                last = Clock::now() - period;
+            }
+        }
+        if (!window.vsync() || !runtime.drewLastStep()) {
             std::this_thread::sleep_until(next);
             next = std::max(next + period, Clock::now());
         }

@@ -12,6 +12,7 @@ public:
     ~OfflineAdClock() override;
 
     void update(float dt) override;
+    double secondsUntilDue() const override;
 
     OfflineAdvertisingSdk* sdk = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "ads/sdk/HouseAds.h"
 #include "ads/sdk/OfflineAdClock.h"
@@ -209,6 +210,16 @@ void OfflineAdvertisingSdk::tick(float dt) {
             buildBannerView();
         }
     }
+}
+
+double OfflineAdvertisingSdk::secondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    if (!initialized_) return due;
+    for (const auto& p : placements_)
+        if (!p.loaded && !(video_ && video_->placement == p.name)) due = std::min(due, double{p.loadLeft});
+    if (video_ && !video_->confirming && video_->left > 0) return 0;
+    if (bannerVisible_) due = std::min(due, double{kBannerRotateSeconds - bannerShownFor_});
+    return std::max(0.0, due);
 }
 
 void OfflineAdvertisingSdk::setBannerPosition(BannerPosition position) {

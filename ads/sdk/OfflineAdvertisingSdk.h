@@ -44,6 +44,9 @@ public:
     // Game time passes: placements load, the shown video counts down, the banner rotates.
     // The clock in the overlay layer calls it every frame.
     void tick(float dt);
+    // Game seconds until tick() next changes something: a placement loaded, the banner
+    // rotated; 0 while a video counts down (it plays), +infinity when nothing is timed.
+    double secondsUntilDue() const;
 
     bool initialized() const { return initialized_; }
     bool testMode() const { return testMode_; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/CreateTextTile.h"
+#include "board/GetHints.h"
 #include "board/MAINCreatorTiles.h"
 #include "data/LangList.h"
 #include "data/ScreenIndex.h"
@@ -106,16 +107,19 @@ void BM_BusyBoardFrameInSoftware(benchmark::State& state) {
             ++selected;
         }
     }
-    const bool busy = state.range(0) != 0;
+    const long kind = state.range(0);
     long frame = 0;
     for (auto _ : state) {
-        if (busy && frame++ % 30 == 0) main->StartAnimationTile();
+        if (kind == 1 && frame % 30 == 0) main->StartAnimationTile();
+        if (kind == 2 && frame % 22 == 0 && main->get) main->get->ShuffleFree();
+        ++frame;
         drawn.runtime.step(1.0f / 60);
     }
     state.counters["tiles"] = static_cast<double>(main->TilesContainer.size());
     state.counters["selected"] = static_cast<double>(main->createText->Tpreslice.size());
 }
-// Argument 1: the tiles' clips restarted every half second; 0: the same board at rest.
-BENCHMARK(BM_BusyBoardFrameInSoftware)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// Argument 1: the tiles' clips restarted every half second; 2: the grid shuffled over and
+// over, so every tile is turned (drawn with smooth edges) most of the time; 0: at rest.
+BENCHMARK(BM_BusyBoardFrameInSoftware)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

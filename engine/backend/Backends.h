@@ -29,7 +29,9 @@ public:
 struct InputEvent {
     // Text: typed characters (UTF-8, already composed by the front end's input method).
     // Erase: the Backspace key; a screen that takes typed text uses it, elsewhere it is Back.
-    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd, ToggleFullscreen, Text, Erase };
+    // Redraw: the window lost what it showed (uncovered, resized); the next frame is drawn
+    // even when it equals the last.
+    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd, ToggleFullscreen, Text, Erase, Redraw };
     Kind kind = Kind::Tap;
     Vec2 position;     // design units, for taps, wheel and drags
     float amount = 0;  // wheel: design units to scroll (positive = content moves up)
@@ -41,6 +43,9 @@ class InputSource {
 public:
     virtual ~InputSource() = default;
     virtual std::vector<InputEvent> poll() = 0;
+    // Blocks until input may be there to poll, or `seconds` have passed: a game at rest
+    // sleeps here. A source that makes up its own input (a script) answers at once.
+    virtual void waitForInput(double /*seconds*/) {}
 };
 
 // Plays named sounds (paths of sound files) on numbered channels, one per audio source.

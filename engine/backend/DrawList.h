@@ -41,11 +41,14 @@ struct DrawItem {
     TextRim rim;                 // Text: width 0 draws the glyphs alone
     bool hasClip = false;        // clip to `clip` (design units, untransformed)
     Rect clip;
+    // Every field: a frame equal to the last one is not drawn again.
+    bool operator==(const DrawItem&) const = default;
 };
 
 struct DrawList {
     Color background{0.99f, 0.96f, 0.90f, 1};
     std::vector<DrawItem> items;
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace eng

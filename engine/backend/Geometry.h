@@ -28,6 +28,7 @@ struct Rect {
 // A 2D affine transform: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    constexpr bool operator==(const Affine&) const = default;
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this * o: apply o first, then this.

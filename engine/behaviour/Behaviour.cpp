@@ -1,6 +1,7 @@
 #include "engine/behaviour/Behaviour.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -36,6 +37,14 @@ void Behaviour::stopAllRoutines() {
 size_t Behaviour::runningRoutines() const {
     return static_cast<size_t>(
         std::count_if(routines_.begin(), routines_.end(), [](const Routine& r) { return !r.done(); }));
+}
+
+double Behaviour::secondsUntilDue() const { return std::numeric_limits<double>::infinity(); }
+
+double Behaviour::nextRoutineWake() const {
+    double at = std::numeric_limits<double>::infinity();
+    for (const Routine& r : routines_) at = std::min(at, r.wakeTime());
+    return at;
 }
 
 void Behaviour::runAwake() {

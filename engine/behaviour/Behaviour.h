@@ -25,6 +25,10 @@ public:
     virtual void awake() {}
     virtual void start() {}
     virtual void update(float /*dt*/) {}
+    // Game seconds until update() has something to do that the screen does not show yet (a
+    // countdown whose end changes the screen). The runtime lets a game at rest sleep no longer
+    // than that; something drawn differently each frame needs no answer here.
+    virtual double secondsUntilDue() const;
 
     // A named operation, called by clip events and by the screens' wiring ("EndAnimation").
     // Returns false when the behaviour has no operation of that name.
@@ -40,6 +44,8 @@ public:
     // Safe from inside a routine: the running one is dropped once it suspends.
     void stopAllRoutines();
     size_t runningRoutines() const;
+    // The earliest Routine::wakeTime of its routines (+infinity with none).
+    double nextRoutineWake() const;
 
     // Engine side.
     bool awoken() const { return awoken_; }

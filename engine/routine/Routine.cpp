@@ -1,6 +1,7 @@
 #include "engine/routine/Routine.h"
 
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -41,6 +42,12 @@ bool Routine::tick(double t) {
     p.waitingFrame = false;
     handle_.resume();
     return !handle_.done();
+}
+
+double Routine::wakeTime() const {
+    if (done()) return std::numeric_limits<double>::infinity();
+    const auto& p = handle_.promise();
+    return p.waitingFrame ? -std::numeric_limits<double>::infinity() : p.wakeAt;
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {

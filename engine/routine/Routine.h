@@ -46,6 +46,9 @@ public:
     bool tick(double now);
     // Runs up to the first wait (used when the routine is started).
     void begin(double now);
+    // The game time at which it next has something to do: -infinity while it waits for the
+    // next frame, +infinity once it has finished.
+    double wakeTime() const;
 
 private:
     void reset() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/behaviour/Behaviour.h"
 #include "engine/components/Animator.h"
@@ -155,7 +156,13 @@ bool Runtime::giveBackToCatcher() {
     return false;
 }
 
-void Runtime::step(float dt) {
+void Runtime::step(float dt) { runStep(dt, true); }
+
+void Runtime::passRestTime(float seconds) {
+    if (seconds > 0) runStep(seconds, false);
+}
+
+void Runtime::runStep(float dt, bool readInput) {
     inStep_ = true;
     dt_ = dt;
     time_ += static_cast<double>(dt);
@@ -164,8 +171,12 @@ void Runtime::step(float dt) {
     keysTyped_.clear();
 
     layout();
-    if (backends_.input)
-        for (const InputEvent& e : backends_.input->poll()) handle(e);
+    bool inputArrived = false;
+    if (backends_.input && readInput)
+        for (const InputEvent& e : backends_.input->poll()) {
+            handle(e);
+            inputArrived = true;
+        }
     if (backQueued_ > 0) {
         --backQueued_;
         if (!giveBackToCatcher()) backPressed_ = true;
@@ -198,12 +209,39 @@ void Runtime::step(float dt) {
     }
     inStep_ = false;
 
+    drew_ = false;
     if (backends_.renderer) {
-        lastFrame_ = buildDrawList();
-        backends_.renderer->draw(lastFrame_);
+        DrawList frame = buildDrawList();
+        if (redraw_ || frame != lastFrame_) {
+            lastFrame_ = std::move(frame);
+            backends_.renderer->draw(lastFrame_);
+            drew_ = true;
+            redraw_ = false;
+        }
     } else {
         layout();
     }
+    rest_ = computeRest(inputArrived);
+}
+
+double Runtime::computeRest(bool inputArrived) const {
+    // Something drawn differently may be moving on its own (a behaviour easing a view each
+    // frame): the next frame looks again.
+    if (inputArrived || drew_ || redraw_ || backQueued_ > 0 || pendingScreen_ >= 0) return 0;
+    double wake = std::numeric_limits<double>::infinity();
+    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) {
+        std::vector<Animator*> animators;
+        layer->getAllInChildren(animators, true);
+        for (Animator* a : animators)
+            if (a->isPlaying()) return 0;
+        std::vector<Behaviour*> behaviours;
+        layer->getAllInChildren(behaviours);
+        for (Behaviour* b : behaviours) {
+            wake = std::min(wake, b->nextRoutineWake());
+            if (b->started() && live(b)) wake = std::min(wake, time_ + b->secondsUntilDue());
+        }
+    }
+    return std::max(0.0, wake - time_);
 }
 
 bool Runtime::holds(const View* v) const {
@@ -239,6 +277,7 @@ void Runtime::handle(const InputEvent& e) {
             break;
         case InputEvent::Kind::DragEnd: dragArea_ = nullptr; break;
         case InputEvent::Kind::ToggleFullscreen: break;  // the window's business
+        case InputEvent::Kind::Redraw: redraw_ = true; break;
         case InputEvent::Kind::Text:
             // Control characters are keys of their own (Erase), never typed text.
             for (char c : e.text)

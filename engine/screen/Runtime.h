@@ -29,7 +29,11 @@ namespace eng {
 //   5. awake/start of behaviours that became active during 2-4
 //   6. removed views and components go; a pending screen change takes effect and the new
 //      screen's behaviours awake and start, so its first drawn frame is complete
-//   7. layout and drawing
+//   7. layout and drawing; a frame equal to the last one drawn is not drawn again
+//
+// At rest (nothing drawn differently from the frame before, no input, no clip playing, no
+// routine due) restFor() tells the front end how long it may sleep before the next frame has
+// anything to do; passRestTime() then hands it the game time that went by.
 class Runtime {
 public:
     using ScreenBuilder = std::function<void(View& root)>;
@@ -72,6 +76,21 @@ public:
     long frameCount() const { return frames_; }
     bool inStep() const { return inStep_; }
 
+    // ---- rest
+    // Game seconds the game may sleep before its next frame has anything to do, as the last
+    // step left it: 0 when the next frame must follow at once (input arrived, the frame drawn
+    // changed, a clip plays, a routine waits for the next frame, a screen change or a back
+    // press is pending), +infinity when only input can change what is shown. Without a
+    // renderer nothing drawn is compared.
+    double restFor() const { return rest_; }
+    // Whether the last step handed its frame to the renderer.
+    bool drewLastStep() const { return drew_; }
+    // Draws the next frame even if it equals the last (the front end lost it).
+    void redraw() { redraw_ = true; }
+    // Game time that went by while the game rested: one step of that length that reads no
+    // input, so what fell due in it happens before the next step reads what woke the game.
+    void passRestTime(float seconds);
+
     // ---- input, this frame
     bool backPressed() const { return backPressed_; }
     // The keys of this frame's input phase in order of arrival: typed text as UTF-8, and a
@@ -104,6 +123,8 @@ public:
     std::string dumpTree() const;
 
 private:
+    void runStep(float dt, bool readInput);
+    double computeRest(bool inputArrived) const;
     void changeScreen();
     void handle(const InputEvent& e);
     View* scrollTargetAt(Vec2 p);
@@ -132,6 +153,9 @@ private:
     long frames_ = 0;
     ClipLibrary clips_;
     DrawList lastFrame_;
+    double rest_ = 0;
+    bool drew_ = false;
+    bool redraw_ = true;  // the first frame is always drawn
 };
 
 }  // namespace eng

@@ -34,8 +34,10 @@ void roundCorners(SDL_Surface* s, int r) {
 }  // namespace
 
 PictureCache::~PictureCache() {
-    for (auto& [key, entry] : pictures_)
+    for (auto& [key, entry] : pictures_) {
         if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+        SDL_FreeSurface(entry.picture.surface);
+    }
 }
 
 void PictureCache::endFrame() {
@@ -45,6 +47,7 @@ void PictureCache::endFrame() {
         // Pictures that failed stay, so they are not decoded and logged again.
         if (it->second.picture.texture && frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.picture.texture);
+            SDL_FreeSurface(it->second.picture.surface);
             it = pictures_.erase(it);
         } else {
             ++it;
@@ -86,7 +89,10 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
     picture.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
     picture.width = rgba->w;
     picture.height = rgba->h;
-    SDL_FreeSurface(rgba);
+    if (keepSurfaces_)
+        picture.surface = rgba;
+    else
+        SDL_FreeSurface(rgba);
     if (picture.texture) {
         SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         // Photos are drawn smaller than they are stored: filter rather than drop pixels.

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng::sdl {
@@ -21,6 +22,7 @@ public:
 
     struct Picture {
         SDL_Texture* texture = nullptr;  // null when the file could not be decoded
+        SDL_Surface* surface = nullptr;  // the same pixels, kept only with keepSurfaces
         int width = 0, height = 0;
     };
     // With `cornerPixels` > 0, a copy whose corners are rounded by that radius, measured
@@ -33,6 +35,8 @@ public:
     const Picture& getRounded(const std::string& path, float cornerFraction, int maxSide = 0);
     void endFrame();
     size_t size() const { return pictures_.size(); }
+    // Keep each picture's pixels beside its texture, for drawing into memory directly.
+    void keepSurfaces(bool keep) { keepSurfaces_ = keep; }
 
     static constexpr long kKeepFrames = 120;
 
@@ -49,6 +53,7 @@ private:
     std::unordered_map<std::string, Entry> pictures_;
     std::unordered_set<std::string> logged_;  // pictures that failed, each logged once
     long frame_ = 0;
+    bool keepSurfaces_ = false;
 };
 
 }  // namespace eng::sdl

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/sdl/SdlWindow.h"
 
 namespace eng::sdl {
@@ -18,6 +21,12 @@ std::vector<InputEvent> SdlInput::poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, out);
     return out;
+}
+
+void SdlInput::waitForInput(double seconds) {
+    double wait = std::min(seconds, kLongestWait);
+    if (!(wait > 0)) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
 }
 
 Vec2 SdlInput::fingerPoint(float fx, float fy) const {
@@ -56,6 +65,15 @@ void SdlInput::handle(const SDL_Event& e, std::vector<InputEvent>& out) {
     auto design = [this](float x, float y) { return hooks_.toDesign ? hooks_.toDesign({x, y}) : Vec2{x, y}; };
     switch (e.type) {
         case SDL_QUIT: out.push_back({InputEvent::Kind::Quit, {}, 0}); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED: out.push_back({InputEvent::Kind::Redraw, {}, 0}); break;
+                default: break;
+            }
+            break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             switch (e.key.keysym.sym) {

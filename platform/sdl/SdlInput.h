@@ -22,6 +22,7 @@ class SdlWindow;
 //    (key repeat is ignored); typed text is Text. Enter is nothing.
 //  - the wheel scrolls (Wheel, amount in design units); closing the window is Quit.
 //  - F11 switches full screen through `toggleFullscreen`.
+//  - the window shown again, uncovered or resized is Redraw.
 class SdlInput : public InputSource {
 public:
     struct Hooks {
@@ -33,11 +34,15 @@ public:
     explicit SdlInput(SdlWindow& window);
 
     std::vector<InputEvent> poll() override;
+    // Sleeps in SDL until an event is queued (it stays queued for poll()) or time is up.
+    void waitForInput(double seconds) override;
     // What one SDL event adds to `out`.
     void handle(const SDL_Event& event, std::vector<InputEvent>& out);
 
     static constexpr float kDragThreshold = 24;  // design units
     static constexpr float kWheelStep = 120;     // design units per notch
+    // The longest sleep: a wake now and then costs nothing and survives a lost wake-up.
+    static constexpr double kLongestWait = 0.5;  // seconds
 
 private:
     enum class Pointer { None, Mouse, Finger };

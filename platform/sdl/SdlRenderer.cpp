@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/AffineBlitter.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/SurfaceBlitter.h"
 
@@ -23,6 +24,7 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
 uint32_t rgbOf(SDL_Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
+uint32_t argbOf(SDL_Color c) { return (uint32_t{c.a} << 24) | rgbOf(c); }
 
 // For textures whose colour is baked in: only the alpha still varies.
 SDL_Color alphaOnly(SDL_Color c) { return {255, 255, 255, c.a}; }
@@ -99,8 +101,7 @@ void SdlRenderer::fill(const SDL_Rect& box, const SDL_Color& c) {
     if (box.w <= 0 || box.h <= 0 || c.a == 0) return;
     if (direct_) {
         flushQueued();
-        uint32_t argb = (uint32_t{c.a} << 24) | rgbOf(c);
-        SurfaceBlitter::fill(direct_, {box.x, box.y, box.w, box.h}, {clip_.x, clip_.y, clip_.w, clip_.h}, argb);
+        SurfaceBlitter::fill(direct_, {box.x, box.y, box.w, box.h}, clipBox(), argbOf(c));
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -117,8 +118,7 @@ void SdlRenderer::copy(SDL_Texture* t, SDL_Surface* surface, const SDL_Rect* src
         if (from.w == dst.w && from.h == dst.h && SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
             surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
             flushQueued();
-            SurfaceBlitter::blend(direct_, dst.x, dst.y, surface, {from.x, from.y, from.w, from.h},
-                                  {clip_.x, clip_.y, clip_.w, clip_.h}, c.a);
+            SurfaceBlitter::blend(direct_, dst.x, dst.y, surface, {from.x, from.y, from.w, from.h}, clipBox(), c.a);
             return;
         }
     }
@@ -183,6 +183,17 @@ void SdlRenderer::draw(const DrawList& frame) {
     if (present_) SDL_RenderPresent(renderer_);
 }
 
+void SdlRenderer::drawTurned(SDL_Texture* texture, SDL_Surface* surface, const Affine& m, const Rect& r,
+                             const SDL_Color& color) {
+    if (direct_ && surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        flushQueued();
+        AffineBlitter::drawPicture(direct_, m, r, surface, argbOf(color), clipBox());
+        return;
+    }
+    drawQuad(renderer_, texture, m, r, color);
+    queued_ = true;
+}
+
 void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
     const Rect& r = item.rect;
     SDL_Color color = toSdl(item.color);
@@ -232,6 +243,12 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
         }
         return;
     }
+    if (direct_) {
+        // SDL's triangles step along a turned border; covering each pixel by its share does not.
+        flushQueued();
+        AffineBlitter::fillRoundedRect(direct_, m, r, radius, outline, argbOf(color), clipBox());
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     queued_ = true;
     if (rounded) {
@@ -269,7 +286,7 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
         if (axisAligned(m))
             copy(rounded.texture, nullptr, nullptr, pixelBox(m, item.rect), toSdl(item.color));
         else
-            drawQuad(renderer_, rounded.texture, m, item.rect, toSdl(item.color)), queued_ = true;
+            drawTurned(rounded.texture, rounded.surface, m, item.rect, toSdl(item.color));
         return;
     }
     const PictureCache::Picture* pic = &pictures_.get(item.picture, 0, maxSide);
@@ -291,7 +308,7 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
     if (axisAligned(m))
         copy(pic->texture, nullptr, nullptr, pixelBox(m, r), toSdl(item.color));
     else
-        drawQuad(renderer_, pic->texture, m, r, toSdl(item.color)), queued_ = true;
+        drawTurned(pic->texture, pic->surface, m, r, toSdl(item.color));
 }
 
 TextCache::Rim SdlRenderer::rimPixels(const TextRim& rim, int px) {
@@ -337,7 +354,7 @@ void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
             copy(line.texture, line.surface, nullptr, box, alphaOnly(color));
         }
         else
-            drawQuad(renderer_, line.texture, m, Rect{x, y, w, h}, alphaOnly(color)), queued_ = true;
+            drawTurned(line.texture, line.surface, m, Rect{x, y, w, h}, alphaOnly(color));
     }
 }
 

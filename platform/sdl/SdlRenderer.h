@@ -5,6 +5,7 @@
 #include "platform/sdl/CornerTextures.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/SurfaceBlitter.h"
 #include "platform/sdl/TextCache.h"
 
 struct SDL_Renderer;
@@ -38,6 +39,7 @@ public:
     void setDirectTarget(SDL_Surface* surface) {
         direct_ = surface;
         text_.keepSurfaces(surface != nullptr);
+        pictures_.keepSurfaces(surface != nullptr);
     }
 
     // Pixel sizes of text: exact up to 128 (drawn one to one, sharp and fast), in steps
@@ -54,6 +56,10 @@ private:
               const SDL_Color& color);
     // SDL queues its drawing; anything written directly must wait for what is queued.
     void flushQueued();
+    // A picture or a line of text through a map that is not a plain box (rotated): into a
+    // direct target with smooth edges when its pixels are at hand, else as SDL's triangles.
+    void drawTurned(SDL_Texture* texture, SDL_Surface* surface, const Affine& m, const Rect& r, const SDL_Color& color);
+    SurfaceBlitter::Box clipBox() const { return {clip_.x, clip_.y, clip_.w, clip_.h}; }
     void drawRect(const DrawItem& item, const Affine& toPixels);
     void drawPicture(const DrawItem& item, const Affine& toPixels);
     void drawText(const DrawItem& item, const Affine& toPixels);

@@ -5,28 +5,13 @@
 #include <algorithm>
 
 namespace eng::sdl {
-namespace {
-
-uint32_t* row(SDL_Surface* s, int y) {
+uint32_t* SurfaceBlitter::row(SDL_Surface* s, int y) {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
 }
 
-const uint32_t* row(const SDL_Surface* s, int y) {
+const uint32_t* SurfaceBlitter::row(const SDL_Surface* s, int y) {
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
 }
-
-// x / 255 rounded, for x up to 255 * 255 + 128, in each 16-bit lane of a word.
-uint32_t div255(uint32_t x) { return (x + ((x >> 8) & 0xFF00FF)) >> 8; }
-
-// `src` (0x00RRGGBB) at coverage a (0..255) over the opaque `dst`.
-uint32_t over(uint32_t dst, uint32_t src, uint32_t a) {
-    uint32_t ia = 255 - a;
-    uint32_t rb = div255((dst & 0xFF00FF) * ia + (src & 0xFF00FF) * a + 0x800080) & 0xFF00FF;
-    uint32_t g = div255(((dst >> 8) & 0xFF) * ia + ((src >> 8) & 0xFF) * a + 0x80) & 0xFF;
-    return 0xFF000000 | rb | (g << 8);
-}
-
-}  // namespace
 
 void SurfaceBlitter::fill(SDL_Surface* s, Box b, Box c, uint32_t argb) {
     int x0 = std::max({b.x, c.x, 0}), y0 = std::max({b.y, c.y, 0});

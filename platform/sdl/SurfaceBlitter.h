@@ -21,6 +21,22 @@ public:
     // alpha scaled by `alpha`.
     static void blend(SDL_Surface* target, int x, int y, const SDL_Surface* source, Box from, Box clip,
                       uint8_t alpha);
+
+    // `rgb` (0x00RRGGBB) at coverage a (0..255) over the opaque pixel `dst`.
+    static uint32_t over(uint32_t dst, uint32_t rgb, uint32_t a) {
+        uint32_t ia = 255 - a;
+        uint32_t rb = div255((dst & 0xFF00FF) * ia + (rgb & 0xFF00FF) * a + 0x800080) & 0xFF00FF;
+        uint32_t g = div255(((dst >> 8) & 0xFF) * ia + ((rgb >> 8) & 0xFF) * a + 0x80) & 0xFF;
+        return 0xFF000000 | rb | (g << 8);
+    }
+
+    // Row y of an ARGB8888 surface.
+    static uint32_t* row(SDL_Surface* s, int y);
+    static const uint32_t* row(const SDL_Surface* s, int y);
+
+private:
+    // x / 255 rounded, for x up to 255 * 255 + 128, in each 16-bit lane of a word.
+    static uint32_t div255(uint32_t x) { return (x + ((x >> 8) & 0xFF00FF)) >> 8; }
 };
 
 }  // namespace eng::sdl

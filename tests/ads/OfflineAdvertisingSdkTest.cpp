@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -253,6 +254,35 @@ TEST_F(OfflineSdkTest, BannerIsAStripAtTheBottomCentreThatHidesWithoutUnloading)
     sdk.showBanner("BANNER_AD");
     world.player->stepFrames(1);
     EXPECT_TRUE(shown("AdBanner"));
+}
+
+// A window at rest sleeps for restFor() and then hands the time over: the ads keep their
+// timing, waking the game when a placement loads and when the banner turns to its next ad.
+TEST_F(OfflineSdkTest, AGameAtRestWakesWhenAPlacementLoadsOrTheBannerRotates) {
+    eng::Runtime& rt = world.runtime();
+    sdk.initialize("1234567", true);
+    auto rest = [&] {
+        for (int i = 0; i < 10 && rt.restFor() == 0; ++i) world.player->stepFrames(1);
+        return rt.restFor();
+    };
+    for (const auto& [placement, delay] : {std::pair{"BANNER_AD", 1.0}, {"video", 2.0}, {"rewardedVideo", 3.0}}) {
+        SCOPED_TRACE(placement);
+        double r = rest();
+        EXPECT_NEAR(rt.time() + r, delay, 1e-3);
+        rt.passRestTime(static_cast<float>(r));
+        EXPECT_TRUE(sdk.isReady(placement));
+    }
+    EXPECT_TRUE(std::isinf(rest())) << "nothing more is timed";
+
+    sdk.showBanner("BANNER_AD");
+    world.player->stepFrames(1);
+    ASSERT_TRUE(shown("AdBanner"));
+    const eng::View* first = adView("AdBanner");
+    double r = rest();
+    EXPECT_NEAR(r, 30, 0.1) << "the banner's next ad";
+    rt.passRestTime(static_cast<float>(r));
+    world.player->stepFrames(1);
+    EXPECT_NE(adView("AdBanner"), first) << "rotated on time";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -149,5 +150,73 @@ TEST(ThingsTable, EveryPictureIsNamedAfterItsIndexAndEnglishWord) {
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             found.insert(entry.path().filename().string());
         EXPECT_EQ(found, names) << folder << " does not follow things.tsv: run tools/content/build_levels.py";
+    }
+}
+
+namespace {
+
+// The picture package a thing's source names, as LICENSES.md must name it.
+std::string packageOf(const Thing& thing) {
+    return thing.source.rfind("openmoji:", 0) == 0 ? "`openmoji`" : "`fluentui-emoji`";
+}
+
+// The level pictures' rows of LICENSES.md: their cells split at " | ".
+std::vector<std::vector<std::string>> pictureRows() {
+    std::vector<std::vector<std::string>> rows;
+    std::stringstream licences(readFile(kRoot + "/assets/LICENSES.md"));
+    for (std::string line; std::getline(licences, line);) {
+        if (line.rfind("| `levels/level_", 0) != 0 || line.find("/image/") == std::string::npos) continue;
+        std::vector<std::string> cells;
+        for (size_t at = 2, bar; (bar = line.find(" |", at)) != std::string::npos; at = bar + 3)
+            cells.push_back(line.substr(at, bar - at));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+std::vector<std::string> quoted(const std::string& text) {
+    auto cells = split(text, '`');
+    std::vector<std::string> names;
+    for (size_t i = 1; i < cells.size(); i += 2) names.push_back(cells[i]);
+    return names;
+}
+
+}  // namespace
+
+// Each picture falls under one row of LICENSES.md (listed by name, or under the row for all the
+// others), and that row names the package the picture comes from and a licence that exists.
+TEST(ThingsTable, EveryPictureHasItsPackageAndLicenceListed) {
+    auto rows = pictureRows();
+    ASSERT_FALSE(rows.empty()) << "LICENSES.md lists no level pictures";
+    const std::vector<std::string>* everyOther = nullptr;
+    std::map<std::string, const std::vector<std::string>*> rowOf;
+    for (const auto& row : rows) {
+        ASSERT_GE(row.size(), 3u) << "a LICENSES.md row without file, source and licence: " << row.front();
+        for (const auto& name : quoted(row[0])) {
+            if (name.find('*') != std::string::npos) everyOther = &row;
+            else rowOf[name] = &row;
+        }
+        EXPECT_FALSE(row[2].empty()) << row[0] << " has no licence";
+        for (const auto& file : quoted(row[2]))
+            EXPECT_TRUE(std::filesystem::exists(kRoot + "/assets/" + file) || std::filesystem::exists(kRoot + "/" + file))
+                << "the licence " << file << " named in LICENSES.md does not exist";
+    }
+
+    std::map<int, std::vector<Thing>> levels;
+    for (auto& thing : readThings()) levels[thing.level].push_back(thing);
+    for (const auto& [level, things] : levels) {
+        std::string folder = "levels/level_" + std::to_string(level) + "/image";
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(kRoot + "/assets/" + folder))
+            files.push_back(folder + "/" + entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        ASSERT_EQ(files.size(), things.size()) << folder;
+        for (size_t k = 0; k < files.size(); ++k) {
+            auto named = rowOf.find(files[k]);
+            const auto* row = named != rowOf.end() ? named->second : everyOther;
+            ASSERT_NE(row, nullptr) << files[k] << " falls under no row of LICENSES.md";
+            EXPECT_NE((*row)[1].find(packageOf(things[k])), std::string::npos)
+                << files[k] << " comes from " << packageOf(things[k]) << " but its LICENSES.md row names another source";
+        }
     }
 }

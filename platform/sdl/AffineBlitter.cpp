@@ -1,0 +1,193 @@
+#include "platform/sdl/AffineBlitter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::sdl {
+namespace {
+
+using Blit = SurfaceBlitter;
+
+// Premultiplied `rgb` with alpha a over the opaque `dst`.
+uint32_t overPremultiplied(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    uint32_t ia = 255 - a;
+    uint32_t dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
+    dr = std::min<uint32_t>(255, r + (dr * ia + 127) / 255);
+    dg = std::min<uint32_t>(255, g + (dg * ia + 127) / 255);
+    db = std::min<uint32_t>(255, b + (db * ia + 127) / 255);
+    return 0xFF000000 | (dr << 16) | (dg << 8) | db;
+}
+
+// The target pixels the box `local` can reach through `m`, grown by a pixel for the
+// partly covered edge, inside the clip and the target.
+SurfaceBlitter::Box reach(const SDL_Surface* s, const Affine& m, const Rect& r, SurfaceBlitter::Box clip) {
+    Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
+                 m.apply({r.x + r.w, r.y + r.h})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (auto& q : p) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    int bx0 = std::max({static_cast<int>(std::floor(x0)) - 1, clip.x, 0});
+    int by0 = std::max({static_cast<int>(std::floor(y0)) - 1, clip.y, 0});
+    int bx1 = std::min({static_cast<int>(std::ceil(x1)) + 1, clip.x + clip.w, s->w});
+    int by1 = std::min({static_cast<int>(std::ceil(y1)) + 1, clip.y + clip.h, s->h});
+    return {bx0, by0, bx1 - bx0, by1 - by0};
+}
+
+// Narrows [lo, hi] to the x for which start + x * step lies in [min, max].
+void narrow(float start, float step, float min, float max, float& lo, float& hi) {
+    if (std::fabs(step) < 1e-9f) {
+        if (start < min || start > max) lo = 1, hi = 0;
+        return;
+    }
+    float a = (min - start) / step, b = (max - start) / step;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a), hi = std::min(hi, b);
+}
+
+// Signed distance from p to a rectangle centred at the origin with half sizes (hx, hy)
+// and corners rounded by r: negative inside.
+float roundedDistance(float px, float py, float hx, float hy, float r) {
+    const float qx = std::fabs(px) - (hx - r), qy = std::fabs(py) - (hy - r);
+    const float outside = (qx > 0 && qy > 0) ? std::sqrt(qx * qx + qy * qy) : std::max(std::max(qx, qy), 0.0f);
+    return outside + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+}  // namespace
+
+void AffineBlitter::fillRoundedRect(SDL_Surface* s, const Affine& m, Rect r, float radius, float outline,
+                                    uint32_t argb, Box clip) {
+    const uint32_t alpha = argb >> 24, rgb = argb & 0xFFFFFF;
+    Affine inv;
+    if (alpha == 0 || r.w <= 0 || r.h <= 0 || !m.invert(inv)) return;
+    const Box b = reach(s, m, r, clip);
+    if (b.w <= 0 || b.h <= 0) return;
+    const float perPixel = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));  // pixels per local unit
+    const float half = 0.5f / perPixel;                                    // half a pixel, local
+    const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, hx = r.w / 2, hy = r.h / 2;
+    radius = std::clamp(radius, 0.0f, std::min(hx, hy));
+    const bool ring = outline > 0 && outline < std::min(hx, hy);
+    const float innerRadius = std::max(radius - outline, 0.0f);
+    for (int y = b.y; y < b.y + b.h; ++y) {
+        // The local point under pixel x's centre is start + x * step.
+        const Vec2 start = inv.apply({0.5f, y + 0.5f}) - Vec2{cx, cy};
+        const Vec2 step{inv.a, inv.b};
+        float lo = static_cast<float>(b.x), hi = static_cast<float>(b.x + b.w - 1);
+        narrow(start.x, step.x, -hx - 2 * half, hx + 2 * half, lo, hi);
+        narrow(start.y, step.y, -hy - 2 * half, hy + 2 * half, lo, hi);
+        if (lo > hi) continue;
+        // Inside both arms of the cross that the rounded corners leave, every pixel is wholly
+        // covered: one plain fill, as fast as an upright box's.
+        int full0 = 1, full1 = 0;
+        if (!ring) {
+            // A pixel clear of the border, and clear of the corners' curves.
+            const float clear = 2 * half, curve = std::max(radius, clear);
+            float a0 = lo, a1 = hi, b0 = lo, b1 = hi;
+            narrow(start.x, step.x, -hx + curve, hx - curve, a0, a1);
+            narrow(start.y, step.y, -hy + clear, hy - clear, a0, a1);
+            narrow(start.x, step.x, -hx + clear, hx - clear, b0, b1);
+            narrow(start.y, step.y, -hy + curve, hy - curve, b0, b1);
+            // The arms' spans along a row overlap, or one is empty; either way their union
+            // is one run (a row that meets both arms but not their middle is a few pixels).
+            if (a0 > a1) a0 = b0, a1 = b1;
+            if (b0 > b1) b0 = a0, b1 = a1;
+            if (a0 <= a1 && std::max(a0, b0) <= std::min(a1, b1)) {
+                full0 = static_cast<int>(std::ceil(std::min(a0, b0)));
+                full1 = static_cast<int>(std::floor(std::max(a1, b1)));
+            }
+        }
+        if (full0 <= full1) SurfaceBlitter::fill(s, {full0, y, full1 - full0 + 1, 1}, clip, argb);
+        uint32_t* p = Blit::row(s, y);
+        for (int x = static_cast<int>(std::ceil(lo)); x <= static_cast<int>(std::floor(hi)); ++x) {
+            if (x == full0 && full0 <= full1) {
+                x = full1;
+                continue;
+            }
+            const float px = start.x + x * step.x, py = start.y + x * step.y;
+            // Coverage of the pixel by the shape: its distance to the edge, in pixels, from
+            // half a pixel outside (none) to half a pixel inside (all).
+            float cover = std::clamp(0.5f - roundedDistance(px, py, hx, hy, radius) * perPixel, 0.0f, 1.0f);
+            if (ring && cover > 0) {
+                float inner = roundedDistance(px, py, hx - outline, hy - outline, innerRadius);
+                cover -= std::clamp(0.5f - inner * perPixel, 0.0f, 1.0f);
+            }
+            if (cover <= 0) continue;
+            uint32_t a = static_cast<uint32_t>(cover * alpha + 0.5f);
+            if (a >= 255)
+                p[x] = 0xFF000000 | rgb;
+            else if (a > 0)
+                p[x] = SurfaceBlitter::over(p[x], rgb, a);
+        }
+    }
+}
+
+void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const SDL_Surface* src, uint32_t tint,
+                                Box clip) {
+    Affine inv;
+    if (!src || src->w <= 0 || src->h <= 0 || r.w <= 0 || r.h <= 0 || (tint >> 24) == 0 || !m.invert(inv)) return;
+    const Box b = reach(s, m, r, clip);
+    if (b.w <= 0 || b.h <= 0) return;
+    // Target pixel -> source texel: through the inverse, then the local box onto the source,
+    // less half a texel so that texel centres sit at whole numbers.
+    const float kx = src->w / r.w, ky = src->h / r.h;
+    const Affine toSource = Affine{kx, 0, 0, ky, -r.x * kx - 0.5f, -r.y * ky - 0.5f} * inv;
+    const uint32_t ta = tint >> 24, tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
+    const bool tinted = tint != 0xFFFFFFFF;
+    const int sw = src->w, sh = src->h;
+    const auto* pixels = static_cast<const uint8_t*>(src->pixels);
+    const int pitch = src->pitch;
+    auto line = [pixels, pitch](int y) { return reinterpret_cast<const uint32_t*>(pixels + y * pitch); };
+    auto texel = [&line, sw, sh](int x, int y) -> uint32_t {
+        return (x < 0 || y < 0 || x >= sw || y >= sh) ? 0 : line(y)[x];
+    };
+    for (int y = b.y; y < b.y + b.h; ++y) {
+        const Vec2 start = toSource.apply({0.5f, y + 0.5f});
+        const Vec2 step{toSource.a, toSource.b};
+        float lo = static_cast<float>(b.x), hi = static_cast<float>(b.x + b.w - 1);
+        // Texels reach half a texel past the picture: beyond a whole texel there is nothing.
+        narrow(start.x, step.x, -1.0f, sw, lo, hi);
+        narrow(start.y, step.y, -1.0f, sh, lo, hi);
+        if (lo > hi) continue;
+        uint32_t* p = Blit::row(s, y);
+        const int x0 = static_cast<int>(std::ceil(lo)), x1 = static_cast<int>(std::floor(hi));
+        // 16.16 fixed point along the row.
+        int32_t u = static_cast<int32_t>(std::lround((start.x + x0 * step.x) * 65536));
+        int32_t v = static_cast<int32_t>(std::lround((start.y + x0 * step.y) * 65536));
+        const int32_t du = static_cast<int32_t>(std::lround(step.x * 65536));
+        const int32_t dv = static_cast<int32_t>(std::lround(step.y * 65536));
+        for (int x = x0; x <= x1; ++x, u += du, v += dv) {
+            const int ix = u >> 16, iy = v >> 16;
+            const uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 0xFF, fy = (static_cast<uint32_t>(v) >> 8) & 0xFF;
+            uint32_t t[4];
+            if (ix >= 0 && iy >= 0 && ix + 1 < sw && iy + 1 < sh) {  // inside: no texel is missing
+                const uint32_t* top = line(iy) + ix;
+                const uint32_t* bottom = line(iy + 1) + ix;
+                t[0] = top[0], t[1] = top[1], t[2] = bottom[0], t[3] = bottom[1];
+            } else {
+                t[0] = texel(ix, iy), t[1] = texel(ix + 1, iy), t[2] = texel(ix, iy + 1), t[3] = texel(ix + 1, iy + 1);
+            }
+            if (((t[0] | t[1] | t[2] | t[3]) >> 24) == 0) continue;  // most of a line of text is empty
+            const uint32_t w[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};  // sum 65536
+            uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
+            for (int i = 0; i < 4; ++i) {
+                const uint32_t wa = w[i] * (t[i] >> 24);  // weight times alpha: premultiplied
+                sa += wa;
+                sr += (wa >> 8) * ((t[i] >> 16) & 0xFF);
+                sg += (wa >> 8) * ((t[i] >> 8) & 0xFF);
+                sb += (wa >> 8) * (t[i] & 0xFF);
+            }
+            if (sa < 65536) continue;  // under one 255th of coverage
+            // sa is the alpha times 65536; sr, sg, sb the premultiplied colour times 65280.
+            uint32_t a = (sa + 32768) >> 16;
+            uint32_t cr = (sr + 32640) / 65280, cg = (sg + 32640) / 65280, cb = (sb + 32640) / 65280;
+            if (tinted) {
+                a = (a * ta + 127) / 255;
+                cr = (cr * tr * ta + 32512) / 65025, cg = (cg * tg * ta + 32512) / 65025, cb = (cb * tb * ta + 32512) / 65025;
+            }
+            if (a == 0) continue;
+            p[x] = overPremultiplied(p[x], std::min(cr, a), std::min(cg, a), std::min(cb, a), a);
+        }
+    }
+}
+
+}  // namespace eng::sdl
