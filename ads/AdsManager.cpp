@@ -69,10 +69,7 @@ void AdsManager::registerRoutines() {
     registerRoutine("TimeVideoAD", [this] { return TimeVideoAD(); });
 }
 
-void AdsManager::remap(const eng::CloneMap& map) {
-    for (auto& button : VIDEOButtons) button = map(button);
-    creatorTiles = map(creatorTiles);
-}
+void AdsManager::references(eng::References& r) { r(VIDEOButtons, creatorTiles); }
 
 void AdsManager::awake() {
     if (instance && instance != this && !instance->destroyed()) {

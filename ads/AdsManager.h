@@ -43,7 +43,7 @@ public:
     void awake() override;
     // Initialises the SDK, starts StartAds, finds the board controller.
     void start() override;
-    void remap(const eng::CloneMap& map) override;
+    void references(eng::References& r) override;
 
     // Starts BannerCor.
     void ShowBanner();

@@ -177,14 +177,7 @@ void CreateImageTile::ImageMoveEnd() {
     }
 }
 
-void CreateImageTile::remap(const eng::CloneMap& m) {
-    creatorTiles = m(creatorTiles);
-    windowsPrefab = m(windowsPrefab);
-    textTile = m(textTile);
-    ParentImageTransform = m(ParentImageTransform);
-    BIGImageWindow = m(BIGImageWindow);
-    podImage = m(podImage);
-    obj = m(obj);
-    for (auto*& v : oneColorforImTile) v = m(v);
-    getHint = m(getHint);
+void CreateImageTile::references(eng::References& r) {
+    r(creatorTiles, windowsPrefab, textTile, ParentImageTransform, BIGImageWindow, podImage, obj,
+      oneColorforImTile, getHint);
 }

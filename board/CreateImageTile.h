@@ -49,7 +49,7 @@ public:
 
     // Must run before the board controller starts (executionOrder).
     void start() override;
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 
     void IMAGECreator();
     void ImageInstantiate(int ind, const std::string& im);

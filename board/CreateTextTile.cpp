@@ -159,8 +159,4 @@ std::string CreateTextTile::Fieldtext() {
     return text;
 }
 
-void CreateTextTile::remap(const eng::CloneMap& m) {
-    creatorTiles = m(creatorTiles);
-    ParentTextTransform = m(ParentTextTransform);
-    field = m(field);
-}
+void CreateTextTile::references(eng::References& r) { r(creatorTiles, ParentTextTransform, field); }

@@ -59,7 +59,7 @@ public:
     // off, as for a retiring tile). Returns whether the tile took it.
     static bool tapTile(PrefabComponentTiles& tile);
 
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 
 private:
     void onTileTap(eng::View& tile, PrefabComponentTiles& comp, const std::string& chartext);

@@ -80,11 +80,6 @@ eng::Routine EntryFeedback::Fly(std::vector<Flight> flights) {
     }
 }
 
-void EntryFeedback::remap(const eng::CloneMap& m) {
-    fieldAnimator = m(fieldAnimator);
-    clearButton = m(clearButton);
-    gainText = m(gainText);
-    gainAnimator = m(gainAnimator);
-    board_ = m(board_);
-    text_ = m(text_);
+void EntryFeedback::references(eng::References& r) {
+    r(fieldAnimator, clearButton, gainText, gainAnimator, board_, text_);
 }

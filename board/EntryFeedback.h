@@ -35,7 +35,7 @@ public:
     EntryFeedback() { executionOrder = 10; }
     void start() override;
     void update(float dt) override;
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 
     // Wrong entries answered so far (for tests and reviews).
     int wrongEntries() const { return wrongEntries_; }

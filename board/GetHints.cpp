@@ -262,10 +262,6 @@ void GetHints::ShuffleFree() {
     }
 }
 
-void GetHints::remap(const eng::CloneMap& m) {
-    creatorTiles = m(creatorTiles);
-    createImage = m(createImage);
-    transformChild = m(transformChild);
-    butHint = m(butHint);
-    hintText = m(hintText);
+void GetHints::references(eng::References& r) {
+    r(creatorTiles, createImage, transformChild, butHint, hintText);
 }

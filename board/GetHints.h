@@ -35,7 +35,7 @@ public:
     void BuyBigHint(int solved, bool notBuy);
     void ShuffleFree();
 
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 
 private:
     void findParts();

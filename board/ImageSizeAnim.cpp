@@ -18,4 +18,4 @@ bool ImageSizeAnim::invoke(std::string_view operation) {
     return true;
 }
 
-void ImageSizeAnim::remap(const eng::CloneMap& m) { createImage = m(createImage); }
+void ImageSizeAnim::references(eng::References& r) { r(createImage); }

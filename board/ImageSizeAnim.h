@@ -13,5 +13,5 @@ public:
     void start() override;
     void ImageEndAnim();
     bool invoke(std::string_view operation) override;
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 };

@@ -107,8 +107,4 @@ bool KeyboardSpelling::gridCovered() const {
     return !within(top, *board_->scroll);
 }
 
-void KeyboardSpelling::remap(const eng::CloneMap& m) {
-    board_ = m(board_);
-    text_ = m(text_);
-    provisional_ = m(provisional_);
-}
+void KeyboardSpelling::references(eng::References& r) { r(board_, text_, provisional_); }

@@ -27,7 +27,7 @@ public:
 
     void start() override;
     void update(float dt) override;
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 
     // One key: a UTF-8 character, or "\b" for Backspace.
     void key(std::string_view utf8);

@@ -223,15 +223,7 @@ bool MAINCreatorTiles::invoke(std::string_view operation) {
     return true;
 }
 
-void MAINCreatorTiles::remap(const eng::CloneMap& m) {
-    get = m(get);
-    sou = m(sou);
-    createText = m(createText);
-    createImage = m(createImage);
-    windowsPrefab = m(windowsPrefab);
-    for (auto*& tile : TilesContainer) tile = m(tile);
-    lineProgress = m(lineProgress);
-    LevelName = m(LevelName);
-    CoinsCount = m(CoinsCount);
-    scroll = m(scroll);
+void MAINCreatorTiles::references(eng::References& r) {
+    r(get, sou, createText, createImage, windowsPrefab, TilesContainer, lineProgress, LevelName, CoinsCount,
+      scroll);
 }

@@ -53,7 +53,7 @@ public:
     void start() override;
     void update(float dt) override;
     bool invoke(std::string_view operation) override;
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 
     void StartCreate();
     void LINEProgress();

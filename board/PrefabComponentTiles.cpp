@@ -14,9 +14,4 @@ bool PrefabComponentTiles::invoke(std::string_view operation) {
     return true;
 }
 
-void PrefabComponentTiles::remap(const eng::CloneMap& m) {
-    mainPrefab = m(mainPrefab);
-    image = m(image);
-    imBorder = m(imBorder);
-    tileText = m(tileText);
-}
+void PrefabComponentTiles::references(eng::References& r) { r(mainPrefab, image, imBorder, tileText); }

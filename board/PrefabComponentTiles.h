@@ -31,5 +31,5 @@ public:
     void EndAnimation();
 
     bool invoke(std::string_view operation) override;
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 };

@@ -51,10 +51,4 @@ void HintsPanelTranslate::start() {
     set(freetext, T::m_free[lang]);
 }
 
-void HintsPanelTranslate::remap(const eng::CloneMap& m) {
-    hinttext = m(hinttext);
-    for (auto& l : bigtext) l = m(l);
-    for (auto& l : smalltext) l = m(l);
-    for (auto& l : count) l = m(l);
-    freetext = m(freetext);
-}
+void HintsPanelTranslate::references(eng::References& r) { r(hinttext, bigtext, smalltext, count, freetext); }

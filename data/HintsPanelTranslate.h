@@ -17,5 +17,5 @@ public:
     // Fills m_hbBigText and m_hbSmallText, then binds every label once.
     void start() override;
 
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 };

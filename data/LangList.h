@@ -41,10 +41,7 @@ public:
 
     const std::array<std::string, kLanguages>& captions() const { return langTranslate; }
 
-    void remap(const eng::CloneMap& m) override {
-        LangContent = m(LangContent);
-        WindowLang = m(WindowLang);
-    }
+    void references(eng::References& r) override { r(LangContent, WindowLang); }
 
 private:
     std::array<std::string, kLanguages> langTranslate = {

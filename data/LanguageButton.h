@@ -10,8 +10,5 @@ public:
     eng::Label* textLang = nullptr;
     int numberButton = 0;  // the language index the button stands for
 
-    void remap(const eng::CloneMap& m) override {
-        languageButton = m(languageButton);
-        textLang = m(textLang);
-    }
+    void references(eng::References& r) override { r(languageButton, textLang); }
 };

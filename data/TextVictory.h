@@ -12,8 +12,5 @@ public:
     // language; every praise of the row, the last included, can be drawn.
     void start() override;
 
-    void remap(const eng::CloneMap& m) override {
-        victorytext = m(victorytext);
-        nexttext = m(nexttext);
-    }
+    void references(eng::References& r) override { r(victorytext, nexttext); }
 };

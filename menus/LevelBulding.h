@@ -45,11 +45,7 @@ public:
     // the second is the one a completed level clears, the fourth shows the level picture.
     static std::vector<eng::Image*> shownImages(const LevelContent& content);
 
-    void remap(const eng::CloneMap& m) override {
-        LContent = m(LContent);
-        pleasewait = m(pleasewait);
-        chooselevel = m(chooselevel);
-    }
+    void references(eng::References& r) override { r(LContent, pleasewait, chooselevel); }
 
 private:
     eng::Routine OpenBoard();

@@ -17,11 +17,5 @@ public:
     int count = 0;                                 // the level index
     bool isclick = false;                          // the level may be opened (open or completed)
 
-    void remap(const eng::CloneMap& m) override {
-        namesbutton = m(namesbutton);
-        s_lock = m(s_lock);
-        sliderlevelbutton = m(sliderlevelbutton);
-        level = m(level);
-        check = m(check);
-    }
+    void references(eng::References& r) override { r(namesbutton, s_lock, sliderlevelbutton, level, check); }
 };

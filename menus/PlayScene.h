@@ -34,14 +34,8 @@ public:
 
     bool invoke(std::string_view operation) override;
 
-    void remap(const eng::CloneMap& m) override {
-        playtext = m(playtext);
-        langtext = m(langtext);
-        chooseSize = m(chooseSize);
-        normalTile = m(normalTile);
-        bigTile = m(bigTile);
-        smallTiles = m(smallTiles);
-        bigImage = m(bigImage);
+    void references(eng::References& r) override {
+        r(playtext, langtext, chooseSize, normalTile, bigTile, smallTiles, bigImage);
     }
 
 private:

@@ -30,13 +30,8 @@ public:
 
     bool invoke(std::string_view operation) override;
 
-    void remap(const eng::CloneMap& m) override {
-        ResetButton = m(ResetButton);
-        ResetWindow = m(ResetWindow);
-        textReset = m(textReset);
-        reglament = m(reglament);
-        uppanel = m(uppanel);
-        ok = m(ok);
+    void references(eng::References& r) override {
+        r(ResetButton, ResetWindow, textReset, reglament, uppanel, ok);
     }
 
 private:

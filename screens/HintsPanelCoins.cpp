@@ -23,8 +23,4 @@ void HintsPanelCoins::update(float) {
         if (prices[i]) prices[i]->color = coins < cost[i] ? kShort : Style::ink;
 }
 
-void HintsPanelCoins::remap(const eng::CloneMap& m) {
-    source = m(source);
-    balance = m(balance);
-    for (auto& p : prices) p = m(p);
-}
+void HintsPanelCoins::references(eng::References& r) { r(source, balance, prices); }

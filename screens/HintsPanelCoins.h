@@ -16,5 +16,5 @@ public:
     std::array<eng::Label*, 2> prices{};  // small hint, big hint
 
     void update(float dt) override;
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 };

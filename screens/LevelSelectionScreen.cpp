@@ -25,6 +25,7 @@ namespace {
 constexpr float kHeaderH = 250;
 constexpr int kColumns = 3;
 constexpr float kGap = 36;
+constexpr float kResetW = 260;
 
 }  // namespace
 
@@ -56,12 +57,14 @@ void buildLevelSelectionScreen(eng::View& root) {
     layout.columns = kColumns;
     layout.cellSize = {LevelButtonLook::kWidth, LevelButtonLook::kHeight};
     layout.spacing = {kGap, kGap};
-    layout.paddingTop = 72;  // clear of the reset button hanging from the header
+    layout.paddingTop = 36;
     building.LContent = &grid;
 
     auto& header = root.addChild("Header", {0, 0, eng::kDesignWidth, kHeaderH});
     header.add<eng::Image>(Style::backgroundTop);
-    auto& title = Style::addLabel(header, "Title", {180, 40, eng::kDesignWidth - 360, 170}, "",
+    // The title between the back arrow and the reset button, which sits in the header so that
+    // the list never passes under it.
+    auto& title = Style::addLabel(header, "Title", {180, 40, eng::kDesignWidth - 180 - kResetW - 60, 170}, "",
                                   Style::textLarge + 8, Style::white);
     building.chooselevel = title.get<eng::Label>();
 
@@ -74,7 +77,8 @@ void buildLevelSelectionScreen(eng::View& root) {
     auto& resetHolder = root.addChild("ResetProgress");
     auto& reset = resetHolder.add<ResetProgress>();
     reset.value = 5;
-    reset.ResetButton = &ResetLook::addResetButton(root, reset);
+    reset.ResetButton = &ResetLook::addResetButton(
+        header, {eng::kDesignWidth - 40 - kResetW, (kHeaderH - 110) / 2 + 5, kResetW, 110}, reset);
     reset.ResetWindow = &ResetLook::addResetWindow(root, reset);
 
     building.pleasewait = &buildPleaseWaitPanel(root);

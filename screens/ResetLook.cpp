@@ -28,8 +28,8 @@ eng::Label& captionOf(eng::View& button) { return *button.find("Text")->get<eng:
 
 }  // namespace
 
-eng::View& addResetButton(eng::View& parent, ResetProgress& reset) {
-    auto& button = Style::addButton(parent, "ResetButton", {790, 196, 260, 96}, "", kDanger, Style::textSmall);
+eng::View& addResetButton(eng::View& parent, eng::Rect rect, ResetProgress& reset) {
+    auto& button = Style::addButton(parent, "ResetButton", rect, "", kDanger, Style::textSmall);
     button.setActive(false);
     button.add<eng::Animator>();
     // The end event of "ResetButtonStop" reopens this screen through it.

@@ -8,10 +8,11 @@ class ResetProgress;
 // language has enough completed levels), its confirmation window, and their clips.
 namespace ResetLook {
 
-// "ResetButton" at the header's edge, hidden; a tap opens the window. When the reset is done
+// "ResetButton" in `rect` of `parent` (the header, clear of the scrolling list), hidden; a
+// tap opens the window. When the reset is done
 // its "ResetButtonStop" clip shrinks it away and then reopens the level screen, so the grid
 // shows the language back at its first level.
-eng::View& addResetButton(eng::View& parent, ResetProgress& reset);
+eng::View& addResetButton(eng::View& parent, eng::Rect rect, ResetProgress& reset);
 
 // "ResetWindow": a dimmed window with the warning, a confirm button (ClearProgress, then the
 // window closes) and a close button that leaves everything as it was.

@@ -3,6 +3,7 @@
 #include "data/ScreenIndex.h"
 #include "menus/AndroidBackButton.h"
 #include "screens/AdOverlay.h"
+#include "screens/NoticeLine.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ eng::Runtime::ScreenBuilder withBackKey(void (*build)(eng::View&)) {
 
 void registerScreens(eng::Runtime& runtime) {
     AdOverlay::install();  // the house ads draw in the screens' look
+    tellPlayerWhenALinkFails();
     runtime.registerScreen(ScreenIndex::Language, withBackKey(buildLanguageScreen));
     runtime.registerScreen(ScreenIndex::LevelSelection, withBackKey(buildLevelSelectionScreen));
     runtime.registerScreen(ScreenIndex::Board, withBackKey(buildBoardScreen));

@@ -21,7 +21,4 @@ void ScrollIndicator::update(float) {
     thumb->rect.h = length;
 }
 
-void ScrollIndicator::remap(const eng::CloneMap& m) {
-    area = m(area);
-    thumb = m(thumb);
-}
+void ScrollIndicator::references(eng::References& r) { r(area, thumb); }

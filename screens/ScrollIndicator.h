@@ -14,5 +14,5 @@ public:
     float minLength = 80;
 
     void update(float dt) override;
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 };

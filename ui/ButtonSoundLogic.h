@@ -16,10 +16,7 @@ public:
     void IftrueOrfalse();
     bool invoke(std::string_view operation) override;
 
-    void remap(const eng::CloneMap& m) override {
-        iftrue = m(iftrue);
-        ifalse = m(ifalse);
-    }
+    void references(eng::References& r) override { r(iftrue, ifalse); }
 
 private:
     void showState();

@@ -18,5 +18,5 @@ public:
     void ExitAnim(const std::string& nameAnim);
 
     bool invoke(std::string_view operation) override;
-    void remap(const eng::CloneMap& m) override { game = m(game); }
+    void references(eng::References& r) override { r(game); }
 };

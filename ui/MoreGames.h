@@ -11,5 +11,5 @@ public:
     void OpenUrl();
     bool invoke(std::string_view operation) override;
 
-    void remap(const eng::CloneMap& m) override { moregame = m(moregame); }
+    void references(eng::References& r) override { r(moregame); }
 };

@@ -17,8 +17,5 @@ public:
     // The language index the text is shown in (always 0..6).
     static int language();
 
-    void remap(const eng::CloneMap& m) override {
-        objectwait = m(objectwait);
-        pleasewaittext = m(pleasewaittext);
-    }
+    void references(eng::References& r) override { r(objectwait, pleasewaittext); }
 };

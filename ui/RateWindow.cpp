@@ -31,10 +31,4 @@ bool RateWindow::invoke(std::string_view operation) {
     return true;
 }
 
-void RateWindow::remap(const eng::CloneMap& m) {
-    uppanel = m(uppanel);
-    reglament = m(reglament);
-    rate = m(rate);
-    glose = m(glose);
-    iwindow = m(iwindow);
-}
+void RateWindow::references(eng::References& r) { r(uppanel, reglament, rate, glose, iwindow); }

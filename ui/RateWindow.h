@@ -24,7 +24,7 @@ public:
     void OpenUrl();
     bool invoke(std::string_view operation) override;
 
-    void remap(const eng::CloneMap& m) override;
+    void references(eng::References& r) override;
 
 private:
     SaveValue newsaves;

@@ -11,9 +11,5 @@ public:
 
     void start() override;
 
-    void remap(const eng::CloneMap& m) override {
-        uppanel = m(uppanel);
-        reglament = m(reglament);
-        ok = m(ok);
-    }
+    void references(eng::References& r) override { r(uppanel, reglament, ok); }
 };

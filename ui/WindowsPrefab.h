@@ -16,10 +16,7 @@ public:
     // `obj` or below it.
     static void ShowWindow(eng::View* obj, const std::string& animName);
 
-    void remap(const eng::CloneMap& m) override {
-        winVictory = m(winVictory);
-        RateWindow = m(RateWindow);
-        BIGImageWindow = m(BIGImageWindow);
-        reglamentwindow = m(reglamentwindow);
+    void references(eng::References& r) override {
+        r(winVictory, RateWindow, BIGImageWindow, reglamentwindow);
     }
 };

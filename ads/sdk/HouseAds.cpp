@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/LangList.h"
+#include "data/PlayerChoices.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ const std::vector<HouseAd> kAds = {
          "Lettere più grandi, tocchi più facili: attiva le tessere grandi nella schermata "
          "iniziale."},
      {"BI", "G"},
-     {0.98f, 0.55f, 0.16f, 1}},
+     {0.98f, 0.55f, 0.16f, 1},
+     true},
     {Row{"Quillmere in six other languages", "Quillmere en six autres langues",
          "Quillmere ещё на шести языках", "Quillmere en otros seis idiomas",
          "Quillmere em outros seis idiomas", "Quillmere in sechs weiteren Sprachen",
@@ -87,6 +89,12 @@ const std::array<Row, 8> kTexts = {
 const std::vector<HouseAd>& HouseAds::all() { return kAds; }
 
 const HouseAd& HouseAds::at(size_t index) { return kAds[index % kAds.size()]; }
+
+size_t HouseAds::offeredFrom(size_t index) {
+    for (size_t i = index; i < index + kAds.size(); ++i)
+        if (!(at(i).suggestsBigTiles && PlayerChoices::sizeTiles == 1)) return i;
+    return index;
+}
 
 const std::string& HouseAds::headline(const HouseAd& ad) { return ad.headline[language()]; }
 

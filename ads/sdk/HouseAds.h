@@ -12,6 +12,8 @@ struct HouseAd {
     std::array<std::string, 7> body;
     std::vector<std::string> slices;
     eng::Color accent;
+    // Suggests switching on big tiles: not offered while they are on.
+    bool suggestsBigTiles = false;
 };
 
 // The house advertisements the offline SDK serves, and the captions of its overlays, in the
@@ -32,6 +34,9 @@ public:
     static const std::vector<HouseAd>& all();
     // `index` wraps around, so a running counter picks them in turn.
     static const HouseAd& at(size_t index);
+    // The first advertisement from `index` on (wrapping) worth showing now: none suggests a
+    // setting the player already has. Returns its index, which at() takes.
+    static size_t offeredFrom(size_t index);
     static const std::string& headline(const HouseAd& ad);
     static const std::string& body(const HouseAd& ad);
     static const std::string& text(Text key);

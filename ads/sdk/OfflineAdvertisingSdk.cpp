@@ -109,7 +109,8 @@ void OfflineAdvertisingSdk::startVideo(Placement& placement, ResultCallback call
     Video v;
     v.placement = placement.name;
     v.rewarded = placement.kind == Kind::Rewarded;
-    v.ad = nextVideoAd_++;
+    v.ad = HouseAds::offeredFrom(nextVideoAd_);
+    nextVideoAd_ = v.ad + 1;
     v.length = std::max(0.0f, v.rewarded ? settings.rewardedAdSeconds : settings.videoAdSeconds);
     v.left = v.length;
     v.callback = std::move(callback);
@@ -262,6 +263,7 @@ void OfflineAdvertisingSdk::buildBannerView() {
     bannerView_->setSiblingIndex(0);
     bannerShownFor_ = 0;
     bannerLanguage_ = LangList::translate;
+    bannerAd_ = HouseAds::offeredFrom(bannerAd_);
     presenter_->buildBanner(*bannerView_, HouseAds::at(bannerAd_));
 }
 

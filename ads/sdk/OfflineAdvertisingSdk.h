@@ -48,7 +48,6 @@ public:
     // rotated; 0 while a video counts down (it plays), +infinity when nothing is timed.
     double secondsUntilDue() const;
 
-    bool initialized() const { return initialized_; }
     bool testMode() const { return testMode_; }
     bool bannerVisible() const { return bannerVisible_; }
     bool videoShowing() const { return video_.has_value(); }

@@ -31,7 +31,7 @@ struct InputEvent {
     // Erase: the Backspace key; a screen that takes typed text uses it, elsewhere it is Back.
     // Redraw: the window lost what it showed (uncovered, resized); the next frame is drawn
     // even when it equals the last.
-    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd, ToggleFullscreen, Text, Erase, Redraw };
+    enum class Kind { Tap, Back, Quit, Wheel, DragStart, Drag, DragEnd, Text, Erase, Redraw };
     Kind kind = Kind::Tap;
     Vec2 position;     // design units, for taps, wheel and drags
     float amount = 0;  // wheel: design units to scroll (positive = content moves up)

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "engine/screen/Runtime.h"
 
 namespace eng {
 
 void Behaviour::startRoutine(Routine routine) {
     if (!routine.valid() || destroyed()) return;
-    routine.begin(Runtime::exists() ? Runtime::current().time() : 0.0);
+    routine.begin();
     if (!routine.done()) routines_.push_back(std::move(routine));
 }
 

@@ -11,6 +11,14 @@
 namespace eng {
 namespace {
 
+// A clip event that no behaviour on the view answers is a wiring slip in the screens' data;
+// told once per clip and operation, as the clip plays on every tile.
+void tellUnhandled(const std::string& clip, const std::string& operation) {
+    static std::set<std::pair<std::string, std::string>> told;
+    if (told.emplace(clip, operation).second)
+        Log::debug("No behaviour handles the event \"" + operation + "\" of clip \"" + clip + "\"");
+}
+
 const Clip* lookUp(const std::string& name) {
     return Runtime::exists() ? Runtime::current().clips().find(name) : nullptr;
 }
@@ -85,8 +93,10 @@ void Animator::advance(float dt) {
         std::vector<Behaviour*> targets;
         for (auto& c : view().components())
             if (auto* b = View::as<Behaviour>(c.get())) targets.push_back(b);
+        bool handled = false;
         for (Behaviour* b : targets)
-            if (!b->destroyed()) b->invoke(ev.operation);
+            if (!b->destroyed() && b->invoke(ev.operation)) handled = true;
+        if (!handled) tellUnhandled(currentName_, ev.operation);
         if (gen != generation_) return;  // an event restarted or stopped the clip
     }
     if (ended) clip_ = nullptr;

@@ -19,7 +19,6 @@ void AudioSource::play() {
 }
 
 void AudioSource::stop() {
-    ++stops_;
     if (auto* out = output(); out && channel_ >= 0) out->stop(channel_);
 }
 

@@ -20,13 +20,11 @@ public:
     void play();
     void stop();
     int playCount() const { return plays_; }
-    int stopCount() const { return stops_; }
 
 private:
     int channel();
     int channel_ = -1;
     int plays_ = 0;
-    int stops_ = 0;
 };
 
 }  // namespace eng

@@ -25,7 +25,7 @@ public:
     void setWithoutNotify(bool on);
     void tap() { set(!on_); }
 
-    void remap(const CloneMap& map) override { graphic = map(graphic); }
+    void references(References& r) override { r(graphic); }
 
 private:
     void showGraphic();

@@ -19,6 +19,11 @@ LinkOpener*& installed() {
     return opener;
 }
 
+std::function<void(const std::string&)>& failureHandler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
 // Only web and store links, and nothing the opener could read as an option or that a
 // terminal could misread.
 bool acceptable(const std::string& url) {
@@ -51,12 +56,19 @@ bool spawnOpener(const std::string& url) {
 }  // namespace
 
 bool Links::openUrl(const std::string& url) {
-    if (!acceptable(url)) {
+    bool opened = false;
+    if (!acceptable(url))
         Log::error("Refused to open the link \"" + url + "\"");
-        return false;
-    }
-    if (LinkOpener* o = installed()) return o->open(url);
-    return spawnOpener(url);
+    else if (LinkOpener* o = installed())
+        opened = o->open(url);
+    else
+        opened = spawnOpener(url);
+    if (!opened && failureHandler()) failureHandler()(url);
+    return opened;
+}
+
+void Links::setFailureHandler(std::function<void(const std::string& url)> handler) {
+    failureHandler() = std::move(handler);
 }
 
 void Links::setOpener(LinkOpener* opener) { installed() = opener; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@ namespace eng {
 // starting with "-" (the opener would take it for an option); others are logged and refused.
 class Links {
 public:
+    // False when the link was refused or nothing could open it; the failure handler, when
+    // one is set, then hears of it (so the player can be told).
     static bool openUrl(const std::string& url);
+    static void setFailureHandler(std::function<void(const std::string& url)> handler);
     // null restores the desktop opener.
     static void setOpener(LinkOpener* opener);
     // The installed opener, null for the desktop's.

@@ -29,7 +29,7 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-void Routine::begin(double) {
+void Routine::begin() {
     if (handle_ && !handle_.done()) handle_.resume();
 }
 

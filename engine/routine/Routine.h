@@ -45,7 +45,7 @@ public:
     // Resumes when `now` is at or past the wake time; returns true while not finished.
     bool tick(double now);
     // Runs up to the first wait (used when the routine is started).
-    void begin(double now);
+    void begin();
     // The game time at which it next has something to do: -infinity while it waits for the
     // next frame, +infinity once it has finished.
     double wakeTime() const;

@@ -276,7 +276,6 @@ void Runtime::handle(const InputEvent& e) {
             dragLastY_ = e.position.y;
             break;
         case InputEvent::Kind::DragEnd: dragArea_ = nullptr; break;
-        case InputEvent::Kind::ToggleFullscreen: break;  // the window's business
         case InputEvent::Kind::Redraw: redraw_ = true; break;
         case InputEvent::Kind::Text:
             // Control characters are keys of their own (Erase), never typed text.

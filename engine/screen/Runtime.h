@@ -74,7 +74,6 @@ public:
     double time() const { return time_; }
     float deltaTime() const { return dt_; }
     long frameCount() const { return frames_; }
-    bool inStep() const { return inStep_; }
 
     // ---- rest
     // Game seconds the game may sleep before its next frame has anything to do, as the last

@@ -1,7 +1,11 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -17,16 +21,56 @@ enum class ComponentKind : unsigned char {
 class CloneMap {
 public:
     void add(const void* original, void* copy) { map_[original] = copy; }
+    // The bytes of an original, for the check after the copy.
+    void addExtent(const void* original, size_t size);
     // The copy of `p` when `p` lies in the copied subtree, else `p` itself (a reference to
     // something outside the template keeps pointing there).
-    template <class T>
-    T* operator()(T* p) const {
+    void* find(const void* p) const {
         auto it = map_.find(p);
-        return it == map_.end() ? p : static_cast<T*>(it->second);
+        return it == map_.end() ? const_cast<void*>(p) : it->second;
     }
+    // Whether `p` points anywhere into a view or component of the copied subtree.
+    bool intoOriginal(const void* p) const;
 
 private:
     std::unordered_map<const void*, void*> map_;
+    mutable std::vector<std::pair<const char*, const char*>> extents_;  // sorted on first use
+    mutable bool sorted_ = true;
+};
+
+// Walks a component's references to views and components: a component lists them once,
+// in references(), and a template copy re-points them at the copies through that list.
+//
+//     void references(eng::References& r) override { r(face, caption, buttons); }
+class References {
+public:
+    template <class T>
+    References& operator()(T*& p) {
+        p = static_cast<T*>(visit(p));
+        return *this;
+    }
+    template <class T>
+    References& operator()(std::vector<T*>& ps) {
+        for (auto& p : ps) (*this)(p);
+        return *this;
+    }
+    template <class T, size_t N>
+    References& operator()(std::array<T*, N>& ps) {
+        for (auto& p : ps) (*this)(p);
+        return *this;
+    }
+    template <class A, class B, class... More>
+    References& operator()(A& a, B& b, More&... more) {
+        (*this)(a);
+        (*this)(b);
+        ((*this)(more), ...);
+        return *this;
+    }
+
+protected:
+    ~References() = default;
+    // Returns what the reference should point at from now on.
+    virtual void* visit(const void* p) = 0;
 };
 
 // Something attached to a view: a label, an image, a game behaviour. Owned by its view.
@@ -40,9 +84,12 @@ public:
 
     // A copy for instantiate(); the engine attaches it to the copied view.
     virtual std::unique_ptr<Component> clone() const = 0;
-    // Called on every copy once the whole subtree is copied: re-point references to views
-    // and components of the template at their copies.
-    virtual void remap(const CloneMap&) {}
+    // Lists every field that refers to a view or a component (References above). Called on
+    // every copy once the whole subtree is copied, to re-point those into the template at
+    // their copies, and again to check that none still points into the template.
+    virtual void references(References&) {}
+    // The size of the whole object, so that a pointer anywhere into it counts as into it.
+    virtual size_t objectSize() const = 0;
 
     // Removes the component at the end of the current frame step; a removed behaviour is
     // never started or updated again, and its routines stop.
@@ -77,6 +124,7 @@ public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    size_t objectSize() const override { return sizeof(Derived); }
 };
 
 }  // namespace eng

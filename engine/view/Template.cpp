@@ -1,6 +1,30 @@
 #include "engine/view/Template.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/screen/TreeDump.h"
+
 namespace eng {
+
+void CloneMap::addExtent(const void* original, size_t size) {
+    const char* begin = static_cast<const char*>(original);
+    extents_.emplace_back(begin, begin + size);
+    sorted_ = false;
+}
+
+bool CloneMap::intoOriginal(const void* p) const {
+    if (!p) return false;
+    if (!sorted_) std::sort(extents_.begin(), extents_.end());
+    sorted_ = true;
+    const char* at = static_cast<const char*>(p);
+    // The last extent starting at or before `at`; extents never overlap.
+    auto it = std::upper_bound(extents_.begin(), extents_.end(), std::make_pair(at, at),
+                               [](const auto& a, const auto& b) { return a.first < b.first; });
+    return it != extents_.begin() && at < std::prev(it)->second;
+}
 
 View& instantiateInto(const View& src, View& parent, CloneMap& map) {
     auto copy = std::make_unique<View>(src.name_, src.rect);
@@ -9,12 +33,14 @@ View& instantiateInto(const View& src, View& parent, CloneMap& map) {
     copy->persistent = src.persistent;
     copy->catchesTaps = src.catchesTaps;
     map.add(&src, copy.get());
+    map.addExtent(&src, sizeof(View));
     for (auto& c : src.components_) {
         if (c->destroyed()) continue;
         auto cc = c->clone();
         // Fields may hold the component through its most derived type.
         map.add(c.get(), cc.get());
         map.add(dynamic_cast<const void*>(c.get()), dynamic_cast<void*>(cc.get()));
+        map.addExtent(dynamic_cast<const void*>(c.get()), c->objectSize());
         copy->attach(std::move(cc));
     }
     View& placed = parent.addChild(std::move(copy));
@@ -24,10 +50,53 @@ View& instantiateInto(const View& src, View& parent, CloneMap& map) {
 }
 
 namespace {
-void remapAll(View& v, const CloneMap& map) {
-    for (auto& c : v.components()) c->remap(map);
-    for (auto& ch : v.children()) remapAll(*ch, map);
+
+class Repointer final : public References {
+public:
+    explicit Repointer(const CloneMap& map) : map_(map) {}
+
+private:
+    void* visit(const void* p) override { return map_.find(p); }
+    const CloneMap& map_;
+};
+
+void repointAll(View& v, const CloneMap& map) {
+    Repointer repoint(map);
+    for (auto& c : v.components()) c->references(repoint);
+    for (auto& ch : v.children()) repointAll(*ch, map);
 }
+
+// Records what each listed reference points at, leaving it as it is.
+class Checker final : public References {
+public:
+    explicit Checker(const CloneMap& map) : map_(map) {}
+    bool stale = false;
+
+private:
+    void* visit(const void* p) override {
+        if (map_.intoOriginal(p)) stale = true;
+        return const_cast<void*>(p);
+    }
+    const CloneMap& map_;
+};
+
+// A copy still pointing into its template acts on the template, which no one sees: a
+// reference to a part of a view or component rather than to the object itself, which the
+// copy cannot re-point. Told once per component type, as one template makes many copies.
+void checkCopy(const View& v, const CloneMap& map, const std::string& templ) {
+    for (auto& c : v.components()) {
+        Checker check(map);
+        c->references(check);
+        if (!check.stale) continue;
+        static std::set<std::string, std::less<>> told;
+        std::string type = TreeDump::typeName(*c);
+        if (told.insert(type).second)
+            Log::error("A copy of \"" + templ + "\" still points into the template: " + type + " on \"" +
+                       v.name() + "\" refers to a part of a view or component there");
+    }
+    for (auto& ch : v.children()) checkCopy(*ch, map, templ);
+}
+
 }  // namespace
 
 View& instantiate(const View& templ, View& parent) {
@@ -35,7 +104,8 @@ View& instantiate(const View& templ, View& parent) {
     CloneMap map;
     View holder("holder");
     View& copy = instantiateInto(templ, holder, map);
-    remapAll(copy, map);
+    repointAll(copy, map);
+    checkCopy(copy, map, templ.name());
     return parent.addChild(copy.detach());
 }
 

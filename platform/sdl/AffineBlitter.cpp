@@ -67,7 +67,6 @@ void AffineBlitter::fillRoundedRect(SDL_Surface* s, const Affine& m, Rect r, flo
     const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, hx = r.w / 2, hy = r.h / 2;
     radius = std::clamp(radius, 0.0f, std::min(hx, hy));
     const bool ring = outline > 0 && outline < std::min(hx, hy);
-    const float innerRadius = std::max(radius - outline, 0.0f);
     for (int y = b.y; y < b.y + b.h; ++y) {
         // The local point under pixel x's centre is start + x * step.
         const Vec2 start = inv.apply({0.5f, y + 0.5f}) - Vec2{cx, cy};
@@ -103,14 +102,8 @@ void AffineBlitter::fillRoundedRect(SDL_Surface* s, const Affine& m, Rect r, flo
                 x = full1;
                 continue;
             }
-            const float px = start.x + x * step.x, py = start.y + x * step.y;
-            // Coverage of the pixel by the shape: its distance to the edge, in pixels, from
-            // half a pixel outside (none) to half a pixel inside (all).
-            float cover = std::clamp(0.5f - roundedDistance(px, py, hx, hy, radius) * perPixel, 0.0f, 1.0f);
-            if (ring && cover > 0) {
-                float inner = roundedDistance(px, py, hx - outline, hy - outline, innerRadius);
-                cover -= std::clamp(0.5f - inner * perPixel, 0.0f, 1.0f);
-            }
+            const float cover = coverage(start.x + x * step.x, start.y + x * step.y, hx, hy, radius,
+                                         ring ? outline : 0, perPixel);
             if (cover <= 0) continue;
             uint32_t a = static_cast<uint32_t>(cover * alpha + 0.5f);
             if (a >= 255)
@@ -119,6 +112,17 @@ void AffineBlitter::fillRoundedRect(SDL_Surface* s, const Affine& m, Rect r, flo
                 p[x] = SurfaceBlitter::over(p[x], rgb, a);
         }
     }
+}
+
+float AffineBlitter::coverage(float x, float y, float hx, float hy, float radius, float outline, float perPixel) {
+    // The distance to the edge, in pixels, from half a pixel outside (none) to half a pixel
+    // inside (all).
+    float cover = std::clamp(0.5f - roundedDistance(x, y, hx, hy, radius) * perPixel, 0.0f, 1.0f);
+    if (outline > 0 && cover > 0) {
+        float inner = roundedDistance(x, y, hx - outline, hy - outline, std::max(radius - outline, 0.0f));
+        cover -= std::clamp(0.5f - inner * perPixel, 0.0f, 1.0f);
+    }
+    return cover;
 }
 
 void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const SDL_Surface* src, uint32_t tint,

@@ -24,6 +24,10 @@ public:
     // alpha are scaled by those of `tint` (0xAARRGGBB; 0xFFFFFFFF draws it as it is).
     static void drawPicture(SDL_Surface* target, const Affine& toPixels, Rect local, const SDL_Surface* source,
                             uint32_t tint, Box clip);
+
+    // How much (0..1) of a pixel whose centre lies at (x, y) from the middle of a rounded
+    // rectangle with half sizes (hx, hy) the shape covers; `perPixel` is pixels per unit.
+    static float coverage(float x, float y, float hx, float hy, float radius, float outline, float perPixel);
 };
 
 }  // namespace eng::sdl

@@ -31,6 +31,24 @@ void roundCorners(SDL_Surface* s, int r) {
     SDL_UnlockSurface(s);
 }
 
+// `s` with a clear pixel all round that keeps the colour of the edge next to it (so
+// filtering pulls in no dark fringe). Null when out of memory.
+SDL_Surface* withMargin(SDL_Surface* s) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s->w + 2, s->h + 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    for (int y = 0; y < out->h; ++y) {
+        const int sy = std::clamp(y - 1, 0, s->h - 1);
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + sy * s->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        const bool edgeRow = y == 0 || y == out->h - 1;
+        for (int x = 0; x < out->w; ++x) {
+            Uint32 v = from[std::clamp(x - 1, 0, s->w - 1)];
+            to[x] = edgeRow || x == 0 || x == out->w - 1 ? v & 0xFFFFFF : v;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 PictureCache::~PictureCache() {
@@ -86,9 +104,14 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
         rgba = half;
     }
     if (int pixels = corner(rgba->w); pixels > 0) roundCorners(rgba, std::min({pixels, rgba->w / 2, rgba->h / 2}));
-    picture.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
     picture.width = rgba->w;
     picture.height = rgba->h;
+    if (SDL_Surface* framed = withMargin(rgba)) {
+        SDL_FreeSurface(rgba);
+        rgba = framed;
+        picture.margin = 1;
+    }
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
     if (keepSurfaces_)
         picture.surface = rgba;
     else

@@ -23,7 +23,10 @@ public:
     struct Picture {
         SDL_Texture* texture = nullptr;  // null when the file could not be decoded
         SDL_Surface* surface = nullptr;  // the same pixels, kept only with keepSurfaces
-        int width = 0, height = 0;
+        int width = 0, height = 0;       // the picture's own pixels, inside the margin
+        // Clear pixels round the picture in the texture, so that a turned picture's edges
+        // filter into what lies below.
+        int margin = 0;
     };
     // With `cornerPixels` > 0, a copy whose corners are rounded by that radius, measured
     // in the picture's own pixels. With `maxSide` > 0 the picture is kept halved while both

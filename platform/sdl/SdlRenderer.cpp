@@ -88,7 +88,7 @@ bool touches(const Affine& m, const Rect& r, const Letterbox::PixelRect& clip) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Font& font, bool present)
-    : renderer_(renderer), present_(present), corners_(renderer), pictures_(renderer),
+    : renderer_(renderer), present_(present), corners_(renderer), shapes_(renderer), pictures_(renderer),
       text_(renderer, font) {}
 
 void SdlRenderer::flushQueued() {
@@ -251,6 +251,15 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     queued_ = true;
+    // The whole shape as one linearly filtered texture with a clear pixel round it: its
+    // turned edges blend where the renderer filters (a GPU).
+    const int W = static_cast<int>(std::lround(r.w * s)), H = static_cast<int>(std::lround(r.h * s));
+    if (SDL_Texture* shape = shapes_.get(W, H, radius * s, outline * s, rgbOf(color))) {
+        // One texel of margin, in local units.
+        const float ex = ShapeTextures::kMargin * r.w / W, ey = ShapeTextures::kMargin * r.h / H;
+        drawQuad(renderer_, shape, m, Rect{r.x - ex, r.y - ey, r.w + 2 * ex, r.h + 2 * ey}, alphaOnly(color));
+        return;
+    }
     if (rounded) {
         SDL_Texture* t = corners_.get(R, O, rgbOf(color)).texture;
         float rr = R / s;  // the radius in local units that is exactly R pixels
@@ -282,11 +291,7 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
     // the rounded one is decoded and kept.
     if (item.cornerRadius > 0 && !item.preserveAspect && item.rect.w > 0) {
         const PictureCache::Picture& rounded = pictures_.getRounded(item.picture, item.cornerRadius / item.rect.w, maxSide);
-        if (!rounded.texture) return;
-        if (axisAligned(m))
-            copy(rounded.texture, nullptr, nullptr, pixelBox(m, item.rect), toSdl(item.color));
-        else
-            drawTurned(rounded.texture, rounded.surface, m, item.rect, toSdl(item.color));
+        if (rounded.texture) drawPictureIn(rounded, m, item.rect, toSdl(item.color));
         return;
     }
     const PictureCache::Picture* pic = &pictures_.get(item.picture, 0, maxSide);
@@ -305,10 +310,18 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
             if (rounded.texture) pic = &rounded;
         }
     }
-    if (axisAligned(m))
-        copy(pic->texture, nullptr, nullptr, pixelBox(m, r), toSdl(item.color));
-    else
-        drawTurned(pic->texture, pic->surface, m, r, toSdl(item.color));
+    drawPictureIn(*pic, m, r, toSdl(item.color));
+}
+
+void SdlRenderer::drawPictureIn(const PictureCache::Picture& pic, const Affine& m, const Rect& r, SDL_Color color) {
+    if (axisAligned(m)) {
+        const SDL_Rect inside{pic.margin, pic.margin, pic.width, pic.height};
+        copy(pic.texture, pic.surface, &inside, pixelBox(m, r), color);
+        return;
+    }
+    // The margin goes round the box, so the picture's own pixels still fill it.
+    const float ex = pic.margin * r.w / pic.width, ey = pic.margin * r.h / pic.height;
+    drawTurned(pic.texture, pic.surface, m, Rect{r.x - ex, r.y - ey, r.w + 2 * ex, r.h + 2 * ey}, color);
 }
 
 TextCache::Rim SdlRenderer::rimPixels(const TextRim& rim, int px) {

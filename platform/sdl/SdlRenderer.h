@@ -5,6 +5,7 @@
 #include "platform/sdl/CornerTextures.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/ShapeTextures.h"
 #include "platform/sdl/SurfaceBlitter.h"
 #include "platform/sdl/TextCache.h"
 
@@ -62,6 +63,8 @@ private:
     SurfaceBlitter::Box clipBox() const { return {clip_.x, clip_.y, clip_.w, clip_.h}; }
     void drawRect(const DrawItem& item, const Affine& toPixels);
     void drawPicture(const DrawItem& item, const Affine& toPixels);
+    // A decoded picture filling `r` (its margin outside it).
+    void drawPictureIn(const PictureCache::Picture& picture, const Affine& toPixels, const Rect& r, SDL_Color color);
     void drawText(const DrawItem& item, const Affine& toPixels);
     static TextCache::Rim rimPixels(const TextRim& rim, int pixels);
 
@@ -69,6 +72,7 @@ private:
     bool present_;
     Letterbox box_;
     CornerTextures corners_;
+    ShapeTextures shapes_;
     PictureCache pictures_;
     TextCache text_;
     long frames_ = 0;

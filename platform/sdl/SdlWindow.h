@@ -33,7 +33,6 @@ public:
     int refreshRate() const;
 
     void toggleFullscreen();
-    bool fullscreen() const { return fullscreen_; }
 
     // Window coordinates (what mouse events carry) to design units, through the letterbox
     // of the renderer's output (which is larger than the window on high-density screens).

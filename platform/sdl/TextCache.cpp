@@ -63,28 +63,36 @@ SDL_Surface* TextCache::render(const std::string& text, int pixels, uint32_t rgb
     if (!glyphs) return nullptr;
     line.glyphWidth = glyphs->w;
     line.glyphHeight = glyphs->h;
-    if (rim.outline <= 0) return glyphs;
 
-    // The font is shared: its outline is set only for this one rendering.
-    TTF_SetFontOutline(font, rim.outline);
-    SDL_Surface* outline = asArgb(TTF_RenderUTF8_Blended(font, text.c_str(), colorOf(rim.argb | 0xFF000000)));
-    TTF_SetFontOutline(font, 0);
-    if (!outline) return glyphs;
-    // The outlined line is the plain one grown by the outline on every side.
-    const int o = (outline->w - glyphs->w) / 2;
-    SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, outline->w, outline->h + rim.drop, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (out) {
-        SDL_memset(out->pixels, 0, static_cast<size_t>(out->pitch) * out->h);
-        const uint32_t rimAlpha = rim.argb >> 24;
-        if (rim.drop > 0) layer(out, outline, 0, rim.drop, rimAlpha * rim.dropAlpha / 255);
-        layer(out, outline, 0, 0, rimAlpha);
-        layer(out, glyphs, o, (outline->h - glyphs->h) / 2, 255);
-        line.glyphX = o;
-        line.glyphY = (outline->h - glyphs->h) / 2;
+    SDL_Surface* outline = nullptr;
+    if (rim.outline > 0) {
+        // The font is shared: its outline is set only for this one rendering.
+        TTF_SetFontOutline(font, rim.outline);
+        outline = asArgb(TTF_RenderUTF8_Blended(font, text.c_str(), colorOf(rim.argb | 0xFF000000)));
+        TTF_SetFontOutline(font, 0);
     }
-    SDL_FreeSurface(outline);
-    if (!out) return glyphs;
+    // A transparent pixel all round, so a turned or scaled line filters into its
+    // surroundings instead of ending in a hard edge. The outlined line is the plain one
+    // grown by the outline on every side.
+    const int w = outline ? outline->w : glyphs->w, h = outline ? outline->h : glyphs->h;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * kMargin, h + rim.drop + 2 * kMargin, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        SDL_FreeSurface(outline);
+        return glyphs;
+    }
+    // Clear pixels keep the colour next to them: filtering straight alpha would otherwise
+    // pull a dark fringe in from transparent black.
+    SDL_FillRect(out, nullptr, (outline ? rim.argb : rgb) & 0xFFFFFF);
+    line.glyphX = kMargin + (w - glyphs->w) / 2;
+    line.glyphY = kMargin + (h - glyphs->h) / 2;
+    if (outline) {
+        const uint32_t rimAlpha = rim.argb >> 24;
+        if (rim.drop > 0) layer(out, outline, kMargin, kMargin + rim.drop, rimAlpha * rim.dropAlpha / 255);
+        layer(out, outline, kMargin, kMargin, rimAlpha);
+        SDL_FreeSurface(outline);
+    }
+    layer(out, glyphs, line.glyphX, line.glyphY, 255);
     SDL_FreeSurface(glyphs);
     return out;
 }
@@ -110,7 +118,10 @@ const TextCache::Line& TextCache::get(const std::string& text, int pixels, uint3
         e.line.surface = surface;
     else
         SDL_FreeSurface(surface);
-    if (e.line.texture) SDL_SetTextureBlendMode(e.line.texture, SDL_BLENDMODE_BLEND);
+    if (e.line.texture) {
+        SDL_SetTextureBlendMode(e.line.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.line.texture, SDL_ScaleModeLinear);
+    }
     return e.line;
 }
 

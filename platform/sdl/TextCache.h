@@ -47,6 +47,7 @@ public:
     size_t size() const { return lines_.size(); }
 
     static constexpr long kKeepFrames = 120;
+    static constexpr int kMargin = 1;  // transparent pixels round every line
 
 private:
     struct Entry {

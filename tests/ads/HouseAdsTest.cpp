@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ads/sdk/HouseAds.h"
 #include "data/LangList.h"
+#include "data/PlayerChoices.h"
 
 namespace {
 
@@ -28,6 +31,26 @@ TEST(HouseAds, EveryTextExistsInEveryLanguage) {
         }
     }
     LangList::translate = saved;
+}
+
+// With big tiles on, no advertisement in the rotation suggests them; with standard tiles
+// every advertisement takes its turn.
+TEST(HouseAds, NoneSuggestsBigTilesWhileTheyAreOn) {
+    const int saved = PlayerChoices::sizeTiles;
+    for (int size : {0, 1}) {
+        SCOPED_TRACE(size);
+        PlayerChoices::sizeTiles = size;
+        std::set<const HouseAd*> shown;
+        size_t next = 0;
+        for (size_t turn = 0; turn < 2 * HouseAds::all().size(); ++turn) {
+            next = HouseAds::offeredFrom(next);
+            shown.insert(&HouseAds::at(next++));
+        }
+        for (const auto& ad : HouseAds::all())
+            EXPECT_EQ(shown.count(&ad), size == 1 && ad.headline[0] == "Try the big tiles!" ? 0u : 1u)
+                << ad.headline[0];
+    }
+    PlayerChoices::sizeTiles = saved;
 }
 
 }  // namespace

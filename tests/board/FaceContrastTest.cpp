@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "board/CreateTextTile.h"
 #include "board/GetHints.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Image.h"
@@ -78,36 +79,46 @@ struct LookCase {
 
 class TileContrast : public FaceContrast, public ::testing::WithParamInterface<LookCase> {};
 
-TEST_P(TileContrast, SelectedTileAndHintButtonOnEveryHighlightColour) {
+TEST_P(TileContrast, SelectedTilesAndHintButtonOnEveryHighlightColour) {
     start(GetParam().canvasWidth);
     open(0, GetParam().tileSize);
-    PrefabComponentTiles* tile = nullptr;
-    for (auto* t : letterTiles())
-        if (t->tileText->text.size() == 2) tile = t;
-    ASSERT_NE(tile, nullptr);
+    const std::vector<std::string>& words = board().createText->Lname;
     eng::Label& hint = *runtime->root().findPath("Board/BottomBar/HintButton/Text")->get<eng::Label>();
     ASSERT_FALSE(hint.text.empty());
 
+    // Eight two-letter tiles, each tapped while the board's colour is another of the eight,
+    // so each keeps its own; none may complete a word on the way.
+    std::vector<PrefabComponentTiles*> picked;
+    std::string field;
+    runtime->layout();
+    const float shown = board().scroll->rect.h;  // the grid at the top, unscrolled
+    for (auto* t : letterTiles()) {
+        const std::string& slice = t->tileText->text;
+        if (picked.size() == 8 || slice.size() != 2 || t->view().rect.y + t->view().rect.h > shown) continue;
+        if (std::find(words.begin(), words.end(), field + slice) != words.end()) continue;
+        MAINCreatorTiles::colorIndex = static_cast<int>(picked.size());
+        tap(*t);
+        ASSERT_TRUE(t->clickButton);
+        field += slice;
+        picked.push_back(t);
+    }
+    ASSERT_EQ(picked.size(), 8u);
+
     for (int c = 0; c < 8; ++c) {
         SCOPED_TRACE("colour " + std::to_string(c));
-        MAINCreatorTiles::colorIndex = c;
-        board().get->butHint->color = T::color[static_cast<size_t>(c)];  // as the board paints it
-        tap(*tile);
-        ASSERT_TRUE(tile->clickButton);
-        ASSERT_EQ(tile->image->color, T::color[static_cast<size_t>(c)]);
-        EXPECT_EQ(tile->tileText->color, eng::Color::white());  // the view tree keeps its colour
-
-        const Contrast onTile = measure(*tile->tileText);
+        PrefabComponentTiles& tile = *picked[static_cast<size_t>(c)];
+        ASSERT_EQ(tile.image->color, T::color[static_cast<size_t>(c)]);
+        EXPECT_EQ(tile.tileText->color, eng::Color::white());  // the view tree keeps its colour
+        const Contrast onTile = measure(*tile.tileText);
         EXPECT_GT(onTile.glyphPixels, 50u);
-        EXPECT_GE(onTile.ratio, 4.5f) << "\"" << tile->tileText->text << "\" on the tile";
+        EXPECT_GE(onTile.ratio, 4.5f) << "\"" << tile.tileText->text << "\" on the tile";
+
+        board().get->butHint->color = T::color[static_cast<size_t>(c)];  // as the board paints it
         const Contrast onButton = measure(hint);
         EXPECT_GT(onButton.glyphPixels, 50u);
         EXPECT_GE(onButton.ratio, 4.5f) << "\"" << hint.text << "\" on the hint button";
-        if (c == 0 || c == 3)
-            shoot("contrast-" + std::to_string(GetParam().canvasWidth) + "-size" + std::to_string(GetParam().tileSize) +
-                  "-colour" + std::to_string(c));
-        tap(*tile);
     }
+    shoot("eight-colours-" + std::to_string(GetParam().canvasWidth) + "-size" + std::to_string(GetParam().tileSize));
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, TileContrast,

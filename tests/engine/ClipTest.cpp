@@ -98,3 +98,24 @@ TEST(ClipSampling, KeysAreHeldOutsideAndEasedBetween) {
     EXPECT_GT(eng::applyEase(eng::Ease::BackOut, 0.7f), 1.0f) << "back-out overshoots";
     EXPECT_EQ(eng::applyEase(eng::Ease::Step, 0.99f), 0.0f);
 }
+
+TEST_F(ClipFixture, AnEventNoBehaviourHandlesIsLoggedOnce) {
+    eng::Clip c = retireClip();
+    c.name = "UnheardClip";
+    runner.runtime().clips().add(c);
+    eng::View& bare = runner.runtime().root().addChild("Bare");
+    auto& bareAnim = bare.add<eng::Animator>();
+    eng::LogCapture log;
+    for (int round = 0; round < 2; ++round) {
+        bareAnim.play("UnheardClip");
+        anim.play("UnheardClip");
+        runner.stepFrames(20);
+    }
+    EXPECT_EQ(log.count(eng::LogLevel::Debug,
+                        "No behaviour handles the event \"EndAnimation\" of clip \"UnheardClip\""),
+              1);
+    EXPECT_EQ(
+        log.count(eng::LogLevel::Debug, "No behaviour handles the event \"Half\" of clip \"UnheardClip\""),
+        1);
+    EXPECT_EQ(listener.calls.size(), 4u) << "where a behaviour answers, it still hears every event";
+}

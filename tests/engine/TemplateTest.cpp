@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "engine/behaviour/Behaviour.h"
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"
 #include "engine/components/Toggle.h"
+#include "engine/log/Log.h"
 #include "engine/view/Template.h"
 
 namespace {
@@ -13,13 +18,27 @@ struct Wired : eng::Cloneable<Wired, eng::Behaviour> {
     eng::View* face = nullptr;
     eng::Label* caption = nullptr;
     eng::View* outside = nullptr;
+    std::vector<eng::View*> parts;
+    std::array<eng::Label*, 1> captions{};
     int value = 0;
-    void remap(const eng::CloneMap& m) override {
-        face = m(face);
-        caption = m(caption);
-        outside = m(outside);
-    }
+    void references(eng::References& r) override { r(face, caption, outside, parts, captions); }
 };
+
+// Holds a part of a label rather than the label: a copy cannot re-point that.
+struct Tinted : eng::Cloneable<Tinted, eng::Behaviour> {
+    eng::View* face = nullptr;
+    eng::Color* tint = nullptr;
+    void references(eng::References& r) override { r(face, tint); }
+};
+
+int stalePointerLines(const eng::LogCapture& log) {
+    int n = 0;
+    for (const auto& line : log.lines())
+        if (line.level == eng::LogLevel::Error &&
+            line.text.find("still points into the template") != std::string::npos)
+            ++n;
+    return n;
+}
 
 }  // namespace
 
@@ -34,6 +53,8 @@ TEST(Template, InstantiateDeepCopiesAndRepointsReferencesIntoTheCopy) {
     wired.face = &face;
     wired.caption = &label;
     wired.outside = &elsewhere;
+    wired.parts = {&check, &elsewhere};
+    wired.captions = {&label};
     wired.value = 7;
     wired.executionOrder = -3;
     auto& toggle = templ->add<eng::Toggle>();
@@ -54,6 +75,8 @@ TEST(Template, InstantiateDeepCopiesAndRepointsReferencesIntoTheCopy) {
     EXPECT_EQ(wa->face, a.find("Face"));
     EXPECT_EQ(wa->caption, a.find("Face")->get<eng::Label>());
     EXPECT_EQ(wa->outside, &elsewhere) << "references outside the template stay";
+    EXPECT_EQ(wa->parts, (std::vector<eng::View*>{a.find("Check"), &elsewhere}));
+    EXPECT_EQ(wa->captions[0], wa->caption);
     EXPECT_EQ(wa->value, 7);
     EXPECT_EQ(wa->executionOrder, -3);
     EXPECT_EQ(&wa->view(), &a);
@@ -75,4 +98,31 @@ TEST(Template, AViewCanBeCopiedIntoItsOwnSubtree) {
     ASSERT_EQ(list.childCount(), 2u);
     EXPECT_EQ(list.child(1).name(), "List");
     EXPECT_EQ(list.child(1).childCount(), 1u);
+}
+
+// After every copy each reference is checked: one still pointing into the template is
+// logged, naming the component type, once however many copies are made.
+TEST(Template, ACopyStillPointingIntoTheTemplateIsLoggedOncePerComponentType) {
+    eng::View board("Board");
+    eng::View& elsewhere = board.addChild("Elsewhere");
+    eng::Template wired = eng::makeTemplate("Wired");
+    auto& w = wired->add<Wired>();
+    w.face = &wired->addChild("Face");
+    w.caption = &w.face->add<eng::Label>("ab", 70);
+    w.outside = &elsewhere;
+    eng::Template tinted = eng::makeTemplate("Tinted");
+    auto& t = tinted->add<Tinted>();
+    t.face = &tinted->addChild("Face");
+    t.tint = &t.face->add<eng::Label>("ab", 70).color;
+
+    eng::LogCapture log;
+    eng::instantiate(wired, board);
+    EXPECT_EQ(stalePointerLines(log), 0) << "references re-pointed or outside the template are fine";
+
+    eng::View& copy = eng::instantiate(tinted, board);
+    EXPECT_EQ(copy.get<Tinted>()->tint, t.tint) << "a part of a template object cannot be re-pointed";
+    ASSERT_EQ(stalePointerLines(log), 1);
+    EXPECT_NE(log.lines().back().text.find("Tinted"), std::string::npos) << log.lines().back().text;
+    eng::instantiate(tinted, board);
+    EXPECT_EQ(stalePointerLines(log), 1);
 }

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 
 #include "MenuFixture.h"
 #include "data/ScreenIndex.h"
 #include "engine/components/Animator.h"
+#include "engine/components/ScrollArea.h"
 #include "menus/LevelContent.h"
 #include "save/ResetProgress.h"
 
@@ -126,4 +128,35 @@ TEST_F(ResetProgressTest, WindowTextsAreInTheCurrentLanguage) {
     EXPECT_EQ(reset.uppanel->text, "ОЧИСТИТЬ");
     EXPECT_EQ(reset.reglament->text, "Все уровни\nбудут очищены!");
     EXPECT_EQ(reset.ok->text, "ок");
+}
+
+// Wherever the list is scrolled, no level button shows under the reset button. A window of
+// any size letterboxes this same design space, so the check holds for every window.
+TEST_F(ResetProgressTest, TheResetButtonNeverCoversTheList) {
+    openLevels(busyPlayer(2));
+    player->stepSeconds(1);
+    ASSERT_TRUE(shown("ResetButton"));
+    const eng::Rect button = view("ResetButton").screenRect();
+    eng::View& list = view("LContent");
+    auto& area = *list.get<eng::ScrollArea>();
+    auto overlaps = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    runtime().layout();
+    const float last = std::max(0.0f, area.contentHeight - list.rect.h);
+    for (float offset = 0; offset <= last + 1; offset += 40) {
+        area.offset = std::min(offset, last);
+        runtime().layout();
+        const eng::Rect shownArea = list.screenRect();
+        for (const auto& child : list.children()) {
+            const eng::Rect r = child->screenRect();
+            // What shows of it: the list clips its buttons to its own area.
+            const float x0 = std::max(r.x, shownArea.x), y0 = std::max(r.y, shownArea.y);
+            const float x1 = std::min(r.x + r.w, shownArea.x + shownArea.w);
+            const float y1 = std::min(r.y + r.h, shownArea.y + shownArea.h);
+            if (x1 <= x0 || y1 <= y0) continue;  // scrolled out of sight
+            EXPECT_FALSE(overlaps({x0, y0, x1 - x0, y1 - y0}, button)) << child->name() << " under the reset button at offset " << area.offset;
+        }
+    }
+    EXPECT_FALSE(overlaps(list.screenRect(), button)) << "the list's area reaches under the reset button";
 }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "data/MenuNoticeTexts.h"
 #include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
+#include "engine/links/Links.h"
 
 namespace {
 
@@ -153,5 +155,29 @@ TEST_F(StartScreenTest, PreviewTilesShowTheChosenLanguagesWordsInBoardSlices) {
                         ->text);
             EXPECT_EQ(shown, want) << toggle;
         }
+    }
+}
+
+// A link that nothing can open: the player reads one short line in their language, the game
+// stays where it was, and the line goes after a few seconds.
+TEST_F(StartScreenTest, ALinkThatCannotBeOpenedIsToldInOneLine) {
+    struct Refusing : eng::LinkOpener {
+        bool open(const std::string&) override { return false; }
+    } refusing;
+    for (int language : {0, 2}) {
+        SCOPED_TRACE(language);
+        restart();
+        SaveValue s;
+        s.languageCount = language;
+        openStart(s);
+        eng::Links::setOpener(&refusing);  // the runner restores its own when it goes
+        player->tap("MoreGames");
+        player->stepFrames(1);
+        eng::View* line = runtime().overlayRoot().find("NoticeLine");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->find("Text")->get<eng::Label>()->text, MenuNoticeTexts::linkNotOpened[language]);
+        EXPECT_EQ(screen(), ScreenIndex::Start);
+        player->stepSeconds(4);
+        EXPECT_EQ(runtime().overlayRoot().find("NoticeLine"), nullptr);
     }
 }

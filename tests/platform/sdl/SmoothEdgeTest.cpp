@@ -4,10 +4,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <tuple>
+#include <vector>
 #include <string>
 
+#include "platform/sdl/Font.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlLibrary.h"
 
 // Turned (rotated, and rotated and scaled) shapes and pictures are drawn with smooth
@@ -42,13 +47,57 @@ struct EdgeCase {
     float scale;
 };
 
-class SmoothEdges : public ::testing::TestWithParam<EdgeCase> {};
+// Where the frame is drawn: the offscreen canvas (software, drawing into memory), or a
+// window's accelerated renderer when the machine has one (a GPU, or a software OpenGL).
+enum class Target { Canvas, AcceleratedWindow };
+
+struct Drawn {
+    std::vector<uint8_t> red;  // the red channel, row by row
+    int width = 0;
+    uint8_t at(int x, int y) const { return red[static_cast<size_t>(y * width + x)]; }
+};
+
+// The frame on a 540 x 960 target, or nothing when the target cannot be had here.
+std::optional<Drawn> draw(Target target, const eng::DrawList& frame, const std::string& shot) {
+    const std::string font = OffscreenCanvas::fontIn(QUILLMERE_SOURCE_DIR "/assets");
+    Drawn out;
+    out.width = 540;
+    if (target == Target::Canvas) {
+        OffscreenCanvas canvas(font, 540, 960);
+        canvas.draw(frame);
+        canvas.savePng(shot);
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x) out.red.push_back(canvas.pixel(x, y).r);
+        return out;
+    }
+    eng::sdl::SdlLibrary sdl({.video = true});
+    SDL_Window* window = SDL_CreateWindow("edges", 0, 0, 540, 960, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    SDL_Renderer* sdlRenderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    std::optional<Drawn> result;
+    if (sdlRenderer) {
+        {
+            eng::sdl::Font fontFile(font);
+            eng::sdl::SdlRenderer renderer(sdlRenderer, fontFile, false);
+            renderer.draw(frame);
+            renderer.savePng(shot);
+        }
+        std::vector<uint8_t> rgba(540 * 960 * 4);
+        if (SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), 540 * 4) == 0) {
+            for (size_t i = 0; i < rgba.size(); i += 4) out.red.push_back(rgba[i]);
+            result = out;
+        }
+        SDL_DestroyRenderer(sdlRenderer);
+    }
+    if (window) SDL_DestroyWindow(window);
+    return result;
+}
+
+class SmoothEdges : public ::testing::TestWithParam<std::tuple<Target, EdgeCase>> {};
 
 TEST_P(SmoothEdges, ATurnedBorderCoversThePixelsItCuts) {
-    const EdgeCase c = GetParam();
-    OffscreenCanvas canvas(OffscreenCanvas::fontIn(QUILLMERE_SOURCE_DIR "/assets"), 540, 960);
+    const auto [target, c] = GetParam();
     // Half a design unit per pixel; the box is given in pixels.
-    const float k = canvas.width() / eng::kDesignWidth;
+    const float k = 0.5f;
     const Rect box{100 / k, 100 / k, 200 / k, 200 / k};
     const eng::Vec2 centre = box.centre();
     DrawItem item;
@@ -62,8 +111,9 @@ TEST_P(SmoothEdges, ATurnedBorderCoversThePixelsItCuts) {
     eng::DrawList frame;
     frame.background = eng::Color::white();
     frame.items.push_back(item);
-    canvas.draw(frame);
-    canvas.savePng(QUILLMERE_BINARY_DIR "/screenshots/edge-" + std::string(c.name) + ".png");
+    const std::string where = target == Target::Canvas ? "canvas" : "window";
+    const auto drawn = draw(target, frame, QUILLMERE_BINARY_DIR "/screenshots/edge-" + where + "-" + c.name + ".png");
+    if (!drawn) GTEST_SKIP() << "no accelerated renderer here";
 
     // Along the middle of the left border, row by row: how much of each pixel is ink.
     const Affine toPixels = Affine::scale(k) * item.transform;
@@ -74,7 +124,7 @@ TEST_P(SmoothEdges, ATurnedBorderCoversThePixelsItCuts) {
         const float edgeX = a.x + (b.x - a.x) * ((y + 0.5f) - a.y) / (b.y - a.y);
         bool partial = false;
         for (int x = static_cast<int>(edgeX) - 4; x <= static_cast<int>(edgeX) + 4; ++x) {
-            const float cover = (255 - canvas.pixel(x, y).r) / (255 - kInk.r * 255);
+            const float cover = (255 - drawn->at(x, y)) / (255 - kInk.r * 255);
             const int level = static_cast<int>(std::lround(cover * 255));
             if (level > 6 && level < 249) {
                 partial = true;
@@ -91,13 +141,15 @@ TEST_P(SmoothEdges, ATurnedBorderCoversThePixelsItCuts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Renderer, SmoothEdges,
+    ::testing::Combine(::testing::Values(Target::Canvas, Target::AcceleratedWindow),
     ::testing::Values(EdgeCase{"rounded-14deg", DrawItem::Kind::Rect, 40, 14, 1},
                       EdgeCase{"square-30deg", DrawItem::Kind::Rect, 0, 30, 1},
                       EdgeCase{"rounded-shrunk-9deg", DrawItem::Kind::Rect, 40, -9, 0.72f},
                       EdgeCase{"picture-14deg", DrawItem::Kind::Picture, 0, 14, 1},
-                      EdgeCase{"rounded-picture-shrunk-9deg", DrawItem::Kind::Picture, 40, -9, 0.72f}),
+                      EdgeCase{"rounded-picture-shrunk-9deg", DrawItem::Kind::Picture, 40, -9, 0.72f})),
     [](const auto& info) {
-        std::string n = info.param.name;
+        std::string n = std::string(std::get<0>(info.param) == Target::Canvas ? "canvas_" : "window_") +
+                        std::get<1>(info.param).name;
         for (auto& ch : n)
             if (ch == '-') ch = '_';
         return n;
