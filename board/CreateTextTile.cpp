@@ -61,7 +61,21 @@ void CreateTextTile::FalseText() {
     saveVal.LoadSave();
     auto& decoys = saveVal.falseName[static_cast<size_t>(LangList::translate)];
     if (!decoys.empty()) {
-        for (const auto& entry : decoys) TileInstantiate(PrefabComponentTiles::kDecoyIndex, entry);
+        // The save may hold any number of any text; a board takes what the game draws.
+        if (decoys.size() > kMaxDecoys)
+            eng::Log::error("The save holds " + std::to_string(decoys.size()) + " decoys for level " +
+                            std::to_string(PlayerChoices::indexT) + "; the first " + std::to_string(kMaxDecoys) +
+                            " are used, the rest skipped");
+        size_t tooLong = 0;
+        for (size_t i = 0; i < decoys.size() && i < kMaxDecoys; ++i) {
+            if (TextCase::length(decoys[i]) > LevelAssets::kMaxWordCodePoints) {
+                ++tooLong;
+                continue;
+            }
+            TileInstantiate(PrefabComponentTiles::kDecoyIndex, decoys[i]);
+        }
+        if (tooLong)
+            eng::Log::error(std::to_string(tooLong) + " saved decoys are longer than any word; skipped");
         return;
     }
     if (falseNames.empty()) {
@@ -79,7 +93,7 @@ std::vector<std::string> CreateTextTile::drawDecoys(const std::vector<std::strin
     std::vector<std::string> decoys;
     if (pool.empty()) return decoys;
     // A fresh bound before every decoy: at least five, at most ten.
-    static constexpr std::array<int, 6> kBounds{5, 6, 7, 8, 9, 10};
+    static constexpr std::array<int, 6> kBounds{5, 6, 7, 8, 9, static_cast<int>(kMaxDecoys)};
     for (;;) {
         const int bound = kBounds[static_cast<size_t>(eng::Random::range(0, static_cast<int>(kBounds.size())))];
         if (static_cast<int>(decoys.size()) >= bound) break;

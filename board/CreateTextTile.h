@@ -26,6 +26,8 @@ public:
     std::vector<std::string> Tpreslice;  // selected slices, upper case, in selection order
     std::vector<std::string> Lname;      // the level's words; solved ones get overwritten
     std::vector<std::string> falseNames; // every slice of every word: the decoy pool
+    // The most decoys a board draws, and takes from a save.
+    static constexpr size_t kMaxDecoys = 10;
 
     // Must run before the board controller starts (executionOrder).
     void start() override;

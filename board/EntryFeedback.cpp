@@ -11,6 +11,7 @@
 #include "engine/components/Animator.h"
 #include "engine/components/Label.h"
 #include "engine/screen/Runtime.h"
+#include "engine/text/FalseRestrictWarning.h"
 #include "engine/view/View.h"
 
 void EntryFeedback::start() {
@@ -43,7 +44,9 @@ bool EntryFeedback::wrongEntry(const std::string& field) const {
 }
 
 void EntryFeedback::wordSolved(int word, int coins) {
+    QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
     if (gainText) gainText->text = "+" + std::to_string(coins);
+    QUILLMERE_FALSE_RESTRICT_ON
     if (gainAnimator) gainAnimator->play(kGainClip);
 
     eng::View* photo = nullptr;

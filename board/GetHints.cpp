@@ -110,11 +110,13 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
     auto& sliced = newsaves.indexTakeHintSmall[lang()];
     auto& sliceAt = newsaves.iTHS[lang()];
 
+    bool slicesFromSave = false;
     if (notBuy) {
         for (size_t k = 0; k < sliced.size(); ++k) {
             if (sliced[k] != solved) continue;
             smalwhatWord = solved;
             manySlice = k < sliceAt.size() ? sliceAt[k] : 0;
+            slicesFromSave = true;
         }
     } else if (newsaves.coins < price) {
         eng::Log::debug("SMALL_ увы не хватает денег на покупку этих сраных монет");
@@ -147,6 +149,13 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
         smalwhatWord = -1;
         manySlice = 0;
         return;
+    }
+    // The slices already shown come from the save, which may hold any number: take the
+    // nearest the word has (a big hint leaves n - 1, its tiles with the photo).
+    if (const int last = n - 1; slicesFromSave && (manySlice < 0 || manySlice > last)) {
+        eng::Log::error("Small hint: word " + std::to_string(smalwhatWord) + " was saved with slice " +
+                        std::to_string(manySlice) + " shown; it has 0 to " + std::to_string(last));
+        manySlice = std::clamp(manySlice, 0, last);
     }
     // The word's tiles are its slices in order, then its photo tile (the last one).
     if (manySlice == 0) {

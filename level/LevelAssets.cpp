@@ -86,6 +86,16 @@ std::vector<std::string> LevelAssets::readWordList(int level, int language) {
     auto words = splitWordList(*text);
     if (words.empty()) eng::Log::error("Word list is empty: " + path);
     reportFaults(path, words);
+    for (size_t i = 0, entry = 1; i < words.size(); ++entry) {
+        const size_t length = TextCase::length(words[i]);
+        if (length <= kMaxWordCodePoints) {
+            ++i;
+            continue;
+        }
+        eng::Log::error("Word list " + path + ": entry " + std::to_string(entry) + " is " + std::to_string(length) +
+                        " letters long, more than the " + std::to_string(kMaxWordCodePoints) + " a word may have; skipped");
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     return words;
 }
 

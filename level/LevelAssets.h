@@ -27,8 +27,13 @@ public:
     // A text that is empty once trimmed holds no words.
     static std::vector<std::string> splitWordList(std::string_view text);
 
+    // The longest word a board takes, in code points: a word is a row of tiles, and each
+    // frame walks every tile, so a word of thousands would make every frame crawl.
+    static constexpr size_t kMaxWordCodePoints = 48;
+
     // The word list of `level` in `language`. A missing or empty list logs an error naming
     // the path and gives no words, so the board shows an empty grid instead of failing.
+    // A word longer than kMaxWordCodePoints is logged and skipped.
     static std::vector<std::string> readWordList(int level, int language);
 
     // Every picture of the level, by file name in byte order. A missing or empty folder

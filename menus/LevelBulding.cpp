@@ -49,7 +49,7 @@ void LevelBulding::InstantiateLevel(int a) {
         return;
     }
     const int t = LangList::translate;
-    const int p = newsaves.progress_ended_levels[t];
+    const int p = newsaves.completedLevels(t);
 
     if (content->namesbutton)
         content->namesbutton->text = TranslateVariableText::m_level[t] + " " + std::to_string(a + 1);
@@ -99,7 +99,7 @@ void LevelBulding::ChooseLevel(int a, LevelContent& content) {
     // would be recorded as level 1's.
     SaveValue current;
     current.LoadSave();
-    if (a != current.progress_ended_levels[static_cast<size_t>(LangList::translate)]) {
+    if (a != current.completedLevels(LangList::translate)) {
         eng::Log::debug("level " + std::to_string(a + 1) + " is no longer open");
         return;
     }

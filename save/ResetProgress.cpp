@@ -28,7 +28,7 @@ void ResetProgress::start() {
     setText(ok, TranslateVariableText::m_ok[t]);
 
     newsaves.LoadSave();
-    if (newsaves.progress_ended_levels[t] >= value && ResetButton) {
+    if (newsaves.completedLevels(t) >= value && ResetButton) {
         ResetButton->setActive(true);
         play(ResetButton, "ResetButtonStart");
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/GameCounts.h"
 #include "data/LangList.h"
 #include "engine/log/Log.h"
 #include "save/SavesXMLLogic.h"
@@ -26,6 +27,17 @@ SavesValuesData* load() {
 }
 
 }  // namespace
+
+int SaveValue::completedLevels(int lang) const {
+    if (lang < 0 || lang >= kLanguages) return 0;
+    const int32_t saved = progress_ended_levels[static_cast<size_t>(lang)];
+    const int taken = std::clamp<int32_t>(saved, 0, GameCounts::kLevels);
+    if (taken != saved)
+        eng::Log::errorOnce("save progress " + std::to_string(lang) + " " + std::to_string(saved),
+                            "saved progress " + std::to_string(saved) + " of language " + std::to_string(lang) +
+                                " is out of range; taken as " + std::to_string(taken));
+    return taken;
+}
 
 void SaveValue::ValueSave() const { SavesXMLLogic::SavesValues(*this); }
 
@@ -62,7 +74,7 @@ void SaveValue::DeleteProgress() {
         eng::Log::error("no progress to close for language " + std::to_string(lang));
         return;
     }
-    progress_ended_levels[lang] = addClamped(progress_ended_levels[lang], 1);
+    progress_ended_levels[lang] = completedLevels(lang) + 1;
     indexTakeHintSmall[lang].clear();
     indexSolvedWords[lang].clear();
     indexTakeHint[lang].clear();

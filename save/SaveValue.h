@@ -28,6 +28,11 @@ public:
     bool sound = true;
     bool rate = false;
 
+    // The completed levels of language `lang` as the game takes them: a value out of range
+    // (edited by hand, or damaged) is logged once and taken as the nearest valid one,
+    // 0 to the number of levels.
+    int completedLevels(int lang) const;
+
     // Writes this record to the save file.
     void ValueSave() const;
     // Replaces every field with the file's; keeps them all when the file yields no record.

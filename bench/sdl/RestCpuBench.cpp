@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/text/FalseRestrictWarning.h"
+
 extern char** environ;
 
 // The real window at rest: the game on a virtual X display (Xvfb, drawing in software), left
@@ -62,7 +64,9 @@ double cpuSeconds(pid_t pid) {
 
 void BM_WindowAtRestCpuShare(benchmark::State& state) {
     const std::string screen = std::to_string(state.range(0));
+    QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
     const std::string display = ":" + std::to_string(150 + getpid() % 100);
+    QUILLMERE_FALSE_RESTRICT_ON
     const std::string data = QUILLMERE_BINARY_DIR "/bench-data/at-rest-" + screen;
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);

@@ -1,4 +1,5 @@
 #include "engine/screen/TreeDump.h"
+#include "engine/text/FalseRestrictWarning.h"
 
 #include <cxxabi.h>
 
@@ -32,8 +33,10 @@ void TreeDump::append(const View& v, std::string& out, int depth) {
     out += v.name();
     out += v.activeSelf() ? " [active] " : " [inactive] ";
     out += number(v.rect.x) + "," + number(v.rect.y) + " " + number(v.rect.w) + "x" + number(v.rect.h);
+    QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
     for (auto& c : v.components())
         if (!c->destroyed()) out += " " + typeName(*c);
+    QUILLMERE_FALSE_RESTRICT_ON
     out += "\n";
     for (auto& ch : v.children()) append(*ch, out, depth + 1);
 }

@@ -6,6 +6,7 @@
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
+#include "engine/text/FalseRestrictWarning.h"
 #include "level/LevelAssets.h"
 #include "level/MasterParse.h"
 #include "level/WordText.h"
@@ -26,7 +27,9 @@ void CreateTXT::RunPasses() {
     if (status) {
         status->text = std::to_string(written) + " word lists written for levels " + std::to_string(first) +
                        " to " + std::to_string(num - 1);
+        QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
         if (failed > 0) status->text += "\n" + std::to_string(failed) + " failed: see the log";
+        QUILLMERE_FALSE_RESTRICT_ON
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "platform/sdl/CornerTextures.h"
+#include "platform/sdl/PictureHeader.h"
 
 namespace eng::sdl {
 namespace {
@@ -84,6 +85,10 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
     Entry& entry = pictures_[key];
     entry.lastUsed = frame_;
     Picture& picture = entry.picture;
+    if (std::string why = PictureHeader::refusal(path); !why.empty()) {
+        if (logged_.insert(path).second) Log::error("cannot load the picture " + path + ": " + why);
+        return picture;
+    }
     SDL_Surface* decoded = IMG_Load(path.c_str());
     if (!decoded) {
         if (logged_.insert(path).second) Log::error("cannot load the picture " + path + ": " + IMG_GetError());

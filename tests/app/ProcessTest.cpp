@@ -88,7 +88,16 @@ TEST_F(QuillmereProcess, WrongArgumentsPrintTheUsageAndExitWith2) {
     for (auto& args : cases) {
         Outcome o = run(args);
         std::string shown;
+// GCC 12 at -O3 reports an overlapping memcpy in "text" + std::string (its bug 105329), a
+// false alarm; this file stands alone, without the engine's FalseRestrictWarning.h.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         for (auto& a : args) shown += "[" + a.substr(0, 40) + "]";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         EXPECT_EQ(o.status, 2) << shown;
         EXPECT_NE(o.err.find("Usage: quillmere"), std::string::npos) << shown << ": " << o.err;
         EXPECT_EQ(o.out, "") << shown;

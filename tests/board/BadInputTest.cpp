@@ -58,3 +58,26 @@ TEST_F(BadInput, NothingIsCreditedAfterTheLevelIsClosed) {
     EXPECT_EQ(after.progress_ended_levels[0], 1);
     EXPECT_EQ(after.coins, 187);
 }
+
+// Every frame walks every tile: a word of thousands of letters, or a save with thousands
+// of decoys, would make each frame crawl. Both are logged and skipped.
+TEST_F(BadInput, AnOverlongWordAndDecoysPastTheLimitAreSkipped) {
+    const std::string longWord(100000, 'Q');
+    writeLevel(12, "HOUSE," + longWord + ",TREE", "en", 3);
+    SaveValue s;
+    s.falseName[0].assign(100000, "XY");
+    s.falseName[0][1] = std::string(49, 'Z');
+    s.ValueSave();
+    openBoard(12);
+    EXPECT_EQ(text().Lname, (std::vector<std::string>{"HOUSE", "TREE"}));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Word list " + LevelAssets::wordListPath(12, 0) +
+                                                       ": entry 2 is 100000 letters long, more than the 48 a word "
+                                                       "may have; skipped"));
+    EXPECT_EQ(decoys().size(), 9u);
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error,
+                             "The save holds 100000 decoys for level 12; the first 10 are used, the rest skipped"));
+    EXPECT_TRUE(log.contains(eng::LogLevel::Error, "1 saved decoys are longer than any word; skipped"));
+    EXPECT_EQ(saved().falseName[0].size(), 100000u) << "what is saved stays as it is";
+    spell(1);
+    EXPECT_EQ(text().Lname[1], MAINCreatorTiles::kSolvedMarker);
+}

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "BoardFixture.h"
 
 using Hints = BoardFixture;
@@ -55,6 +57,33 @@ TEST_F(Hints, SmallHintsRevealHouseSliceBySlice) {
     takeOffer(0);
     EXPECT_TRUE(log.contains(eng::LogLevel::Debug, "SMALL_ увы не хватает денег на покупку этих сраных монет"));
     EXPECT_EQ(hintLabel(), "");
+}
+
+// The slices shown of a word come from the save; a value out of range (up to the 32-bit
+// limit, where adding one overflows) is taken as the nearest the word has: all of HOUSE's
+// tiles, as a big hint leaves them, or its first slice.
+TEST_F(Hints, ASavedSliceCountOutOfRangeIsTakenAsTheNearestOne) {
+    struct Case {
+        int32_t saved;
+        const char* label;
+        std::vector<int32_t> shownWhole;
+    } cases[] = {{std::numeric_limits<int32_t>::max(), "HOUSE", {}}, {-5, "HO", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        writeLevel(0, kTenWords);
+        SaveValue s;
+        s.falseName[0] = {"XY"};
+        s.indexTakeHintSmall[0] = {0};
+        s.iTHS[0] = {c.saved};
+        s.ValueSave();
+        openBoard(0);
+        closeRules();
+        viewPhoto(0);
+        EXPECT_EQ(hintLabel(), c.label);
+        EXPECT_EQ(saved().indexTakeHint[0], c.shownWhole);
+        EXPECT_TRUE(log.contains(eng::LogLevel::Error, "Small hint: word 0 was saved with slice " +
+                                                           std::to_string(c.saved) + " shown; it has 0 to 3"));
+    }
 }
 
 struct PriceCase {

@@ -17,6 +17,7 @@
 #include "engine/components/Label.h"
 #include "engine/files/Files.h"
 #include "engine/random/Random.h"
+#include "engine/text/FalseRestrictWarning.h"
 #include "save/SaveValue.h"
 #include "screens/BoardTiles.h"
 
@@ -168,7 +169,9 @@ protected:
     void fill(int n) {
         while (grid->childCount()) grid->child(0).detach();
         for (int i = 0; i < n; ++i) {
+            QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
             auto& v = grid->addChild("C" + std::to_string(i));
+            QUILLMERE_FALSE_RESTRICT_ON
             v.add<eng::Animator>();
             v.add<PrefabComponentTiles>().animListName = {"a", "r", "s"};
         }
@@ -207,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShuffleCase{"ShuffleFree", [](MAINCreatorTiles&, GetHints& h) { h.ShuffleFree(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
 TEST_F(TileRules, TheFreeShufflePlaysEveryTilesShuffleClip) {
     for (int i = 0; i < 3; ++i) {
         auto& v = grid->addChild("C" + std::to_string(i));
@@ -219,3 +223,4 @@ TEST_F(TileRules, TheFreeShufflePlaysEveryTilesShuffleClip) {
         EXPECT_EQ(c->get<eng::Animator>()->playCount(own), 1) << c->name();
     }
 }
+QUILLMERE_FALSE_RESTRICT_ON

@@ -12,6 +12,7 @@
 #include "data/TranslateVariableText.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/FalseRestrictWarning.h"
 #include "level/LevelAssets.h"
 #include "level/MasterParse.h"
 #include "level/WordText.h"
@@ -99,7 +100,9 @@ TEST_F(LevelContent, EveryWordHasItsOwnReadablePicture) {
         for (size_t k = 0; k < pictures.size(); ++k) {
             const std::string& file = pictures[k];
             // Picture k shows word k: the file names carry the word's index first.
+            QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
             std::string index = (k < 10 ? "0" : "") + std::to_string(k) + "-";
+            QUILLMERE_FALSE_RESTRICT_ON
             std::string name = file.substr(file.rfind('/') + 1);
             EXPECT_EQ(name.substr(0, index.size()), index) << file;
             std::string bytes = readFile(file);

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/FalseRestrictWarning.h"
+
 namespace {
 
 const std::string kRoot = QUILLMERE_SOURCE_DIR;
@@ -82,7 +84,9 @@ std::string slug(const std::string& english) {
     return out;
 }
 
+QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
 std::string twoDigits(size_t k) { return (k < 10 ? "0" : "") + std::to_string(k); }
+QUILLMERE_FALSE_RESTRICT_ON
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/components/GridLayout.h"
 #include "engine/screen/Runtime.h"
+#include "engine/text/FalseRestrictWarning.h"
 
 TEST(GridLayout, PlacesShownChildrenRowByRowCentredFromTheTop) {
     struct Case {
@@ -24,7 +25,9 @@ TEST(GridLayout, PlacesShownChildrenRowByRowCentredFromTheTop) {
         g.cellSize = {c.cell, c.cell};
         eng::View& hidden = grid.addChild("Hidden", {1, 2, 3, 4});
         hidden.setActive(false);
+        QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
         for (int i = 0; i < c.children; ++i) grid.addChild("T" + std::to_string(i));
+        QUILLMERE_FALSE_RESTRICT_ON
         rt.layout();
         auto corner = [&](size_t i) { return eng::Vec2{grid.child(i).rect.x, grid.child(i).rect.y}; };
         EXPECT_EQ(corner(1), c.expected[0]) << c.columns << "x" << c.children;

@@ -1,7 +1,9 @@
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "MenuFixture.h"
+#include "engine/log/Log.h"
 #include "data/ScreenIndex.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Image.h"
@@ -74,6 +76,29 @@ TEST_F(LevelScreenTest, CompletedOpenAndLockedLevels) {
 TEST_F(LevelScreenTest, AfterTheLastLevelNothingIsOpen) {
     openLevels(4, 50);
     for (int a : {0, 24, 49}) expectState(a, State::Completed, TranslateVariableText::wordsInLevel[a]);
+}
+
+// A progress edited out of range: taken as the nearest valid one and logged once, never
+// a list with every level locked.
+TEST_F(LevelScreenTest, ProgressOutOfRangeIsTakenAsTheNearestValidOne) {
+    struct Case {
+        int saved;
+        State first, last;
+    } cases[] = {{-3, State::Open, State::Locked},
+                 {std::numeric_limits<int32_t>::min(), State::Open, State::Locked},
+                 {51, State::Completed, State::Completed},
+                 {std::numeric_limits<int32_t>::max(), State::Completed, State::Completed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        eng::LogCapture log;
+        openLevels(1, c.saved);
+        expectState(0, c.first, c.first == State::Open ? 0 : TranslateVariableText::wordsInLevel[0]);
+        expectState(49, c.last, c.last == State::Locked ? 0 : TranslateVariableText::wordsInLevel[49]);
+        const int taken = c.saved < 0 ? 0 : 50;
+        const std::string line = "saved progress " + std::to_string(c.saved) + " of language 1 is out of range; taken as " +
+                                 std::to_string(taken);
+        EXPECT_EQ(log.count(eng::LogLevel::Error, line), 1);
+    }
 }
 
 TEST_F(LevelScreenTest, ColoursRunThroughTheListWhateverTheState) {

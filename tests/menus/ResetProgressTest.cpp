@@ -5,6 +5,7 @@
 #include "data/ScreenIndex.h"
 #include "engine/components/Animator.h"
 #include "engine/components/ScrollArea.h"
+#include "engine/text/FalseRestrictWarning.h"
 #include "menus/LevelContent.h"
 #include "save/ResetProgress.h"
 
@@ -14,6 +15,7 @@ class ResetProgressTest : public MenuFixture {
 protected:
     // Every language part way through, with lists in every slot, and the settings off their
     // defaults, so that a change anywhere shows.
+    QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
     static SaveValue busyPlayer(int language) {
         SaveValue s;
         s.languageCount = language;
@@ -31,6 +33,7 @@ protected:
         }
         return s;
     }
+    QUILLMERE_FALSE_RESTRICT_ON
     static SaveValue afterReset(SaveValue s, int language) {
         s.progress_ended_levels[language] = 0;
         s.indexSolvedWords[language].clear();

@@ -88,6 +88,17 @@ TEST_F(SaveTool, RefusesWhatIsNotASave) {
     EXPECT_FALSE(eng::Files::exists(file("out")));
 }
 
+// The game reads at most 4 MiB; the tool never writes a record that it would refuse.
+TEST_F(SaveTool, WriteRefusesARecordLargerThanTheGameReads) {
+    SaveValue v;
+    for (int i = 0; i < 6000; ++i) v.falseName[0].push_back(std::string(1000, 'a') + std::to_string(i));
+    ASSERT_TRUE(eng::Files::writeAtomically(file("big.json"), SaveJson::toJson(v)));
+    auto r = run("write " + file("big.json") + " " + file("out"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("the game reads at most 4194304"), std::string::npos) << r.out;
+    EXPECT_FALSE(eng::Files::exists(file("out")));
+}
+
 TEST_F(SaveTool, WritingOverADamagedFileKeepsIt) {
     ASSERT_TRUE(eng::Files::writeAtomically(file("s"), "damaged"));
     auto r = run("fresh " + file("s"));
@@ -128,6 +139,9 @@ TEST(SaveJson, RejectsAnythingButExactlyARecord) {
         {replaced("\"coins\": 180", "\"coins\": 2147483648"), "\"coins\" is out of the 32-bit range"},
         {replaced("\"coins\": 180", "\"coins\": -2147483649"), "\"coins\" is out of the 32-bit range"},
         {replaced("\"coins\": 180", "\"coins\": 1.5"), "\"coins\" must be a whole number"},
+        {replaced("\"coins\": 180", "\"coins\": 1e400"), "a number that cannot be represented"},
+        {replaced("\"iTHS\": [\n    [],", "\"iTHS\": [\n    [-1e999],"), "a number that cannot be represented"},
+        {replaced("\"coins\": 180", "\"coins\": 180, \"g\\u001b[2Jms\": 1"), "\"g\\u001b[2Jms\" is not a member"},
         {replaced("\"coins\": 180", "\"coins\": true"), "\"coins\" must be a whole number"},
         {replaced("\"sound\": true", "\"sound\": 1"), "\"sound\" must be true or false"},
         {replaced("\"progress_ended_levels\": [\n    0,", "\"progress_ended_levels\": ["),

@@ -9,14 +9,29 @@
 
 #include "engine/log/Log.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/PictureHeader.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "tests/stress/TempFolder.h"
+
+namespace {
+
+// A small surface with SDL's software renderer on it.
+struct SoftwareTarget {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ~SoftwareTarget() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+};
+
+}  // namespace
 
 TEST(PictureCache, DropsWhatIsNoLongerDrawnAndKeepsTheRestAtTheSizeDrawn) {
     eng::sdl::SdlLibrary sdl;
     TempFolder folder("pictures");
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SoftwareTarget canvas;
+    SDL_Renderer* renderer = canvas.renderer;
     ASSERT_TRUE(renderer) << SDL_GetError();
     std::vector<std::string> paths;
     for (int i = 0; i < 3; ++i) {
@@ -60,6 +75,78 @@ TEST(PictureCache, DropsWhatIsNoLongerDrawnAndKeepsTheRestAtTheSizeDrawn) {
         EXPECT_EQ(cache.get(paths[0]).width, 32);
         EXPECT_EQ(cache.size(), 4u) << "each size is its own copy";
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+}
+
+namespace {
+
+// A PNG signature and header chunk claiming `w` x `h`, with no image data after it.
+std::string pngHeader(uint32_t w, uint32_t h) {
+    std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>((v >> shift) & 0xff);
+    b += std::string("\x08\x06\0\0\0", 5);
+    return b + std::string(4, '\0');  // the chunk's check value: never reached
+}
+
+// A JPEG start, a comment segment, then a frame header claiming `w` x `h`.
+std::string jpegHeader(uint16_t w, uint16_t h) {
+    std::string b("\xff\xd8\xff\xfe\x00\x05" "abc" "\xff\xc0\x00\x11\x08", 14);
+    for (uint16_t v : {h, w}) {
+        b += static_cast<char>(v >> 8);
+        b += static_cast<char>(v & 0xff);
+    }
+    return b + std::string("\x03\x01\x22\x00", 4);
+}
+
+}  // namespace
+
+// A header claiming a huge picture in a file of a few bytes: refused before the decoder
+// reserves memory for it, and logged once with the size it claims.
+TEST(PictureCache, APictureClaimingMoreThan4096PixelsASideIsRefusedFromItsHeader) {
+    eng::sdl::SdlLibrary sdl;
+    TempFolder folder("huge-pictures");
+    SoftwareTarget canvas;
+    SDL_Renderer* renderer = canvas.renderer;
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 40, 24, 32, SDL_PIXELFORMAT_RGBA32);
+    const std::string png = folder.path() + "/small.png", jpg = folder.path() + "/small.jpg";
+    IMG_SavePNG(small, png.c_str());
+    IMG_SaveJPG(small, jpg.c_str(), 80);
+    SDL_FreeSurface(small);
+    auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(folder.path() + "/" + name, std::ios::binary) << bytes;
+        return folder.path() + "/" + name;
+    };
+    struct Case {
+        std::string path;
+        long width, height;  // 0: no size known from the header
+        bool refused;
+    } cases[] = {
+        {png, 40, 24, false},
+        {jpg, 40, 24, false},
+        {write("edge.png", pngHeader(4096, 4096)), 4096, 4096, false},
+        {write("wide.png", pngHeader(30000, 30000)), 30000, 30000, true},
+        {write("tall.png", pngHeader(16, 4097)), 16, 4097, true},
+        {write("huge.jpg", jpegHeader(20000, 10000)), 20000, 10000, true},
+        {write("cut.png", pngHeader(30000, 30000).substr(0, 20)), 0, 0, false},
+        {write("text.png", "not a picture"), 0, 0, false},
+    };
+    eng::LogCapture log;
+    eng::sdl::PictureCache cache(renderer);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto size = eng::sdl::PictureHeader::read(c.path);
+        EXPECT_EQ(size.has_value(), c.width > 0);
+        if (size) {
+            EXPECT_EQ(size->width, c.width);
+            EXPECT_EQ(size->height, c.height);
+        }
+        cache.get(c.path);
+        cache.get(c.path);
+        const std::string line = "cannot load the picture " + c.path + ": its header claims " +
+                                 std::to_string(c.width) + " x " + std::to_string(c.height) +
+                                 " pixels, more than 4096 x 4096";
+        EXPECT_EQ(log.count(eng::LogLevel::Error, line), c.refused ? 1 : 0);
+    }
+    EXPECT_TRUE(cache.get(png).texture);
 }

@@ -7,6 +7,7 @@
 #include "data/ScreenIndex.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
+#include "engine/text/FalseRestrictWarning.h"
 #include "menus/LevelBulding.h"
 #include "menus/LevelContent.h"
 #include "menus/PlayScene.h"
@@ -93,7 +94,7 @@ Autoplay::Step Autoplay::suggest(eng::Runtime& rt) const {
         if (!levels || shown(levels->pleasewait)) break;
         SaveValue save;
         save.LoadSave();
-        int open = save.progress_ended_levels[static_cast<size_t>(LangList::translate)];
+        int open = save.completedLevels(LangList::translate);
         if (open >= levels->NumberLevels) {
             step.allComplete = true;
             break;
@@ -142,7 +143,9 @@ void Autoplay::watchBoard(eng::Runtime& rt) {
 void Autoplay::watchProgress(eng::Runtime& rt) {
     std::string now = std::to_string(rt.currentScreen()) + "/" + std::to_string(wordsSolved_) + "/" +
                       std::to_string(levelsCompleted_);
+    QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
     if (board_ && board_->createText) now += "/" + std::to_string(board_->createText->Tpreslice.size());
+    QUILLMERE_FALSE_RESTRICT_ON
     if (shown(rt.overlayRoot().find("Backdrop"))) now += "/video";
     if (now != lastProgress_) {
         lastProgress_ = now;

@@ -8,6 +8,7 @@
 #include "engine/files/Files.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/FalseRestrictWarning.h"
 #include "menus/LevelBulding.h"
 #include "menus/PlayScene.h"
 #include "platform/headless/Headless.h"
@@ -156,8 +157,10 @@ std::string Monkey::report() const {
                       std::to_string(s.sureTaps) + " a player's moves, " + std::to_string(s.rewardTaps) + " on the reward button), " + std::to_string(s.scrolls) + " scrolls, " +
                       std::to_string(s.backs) + " back presses\n";
     out += "screens opened:";
+    QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
     for (size_t i = 0; i < s.screenOpenings.size(); ++i)
         out += " " + std::string(ScreenIndex::name(static_cast<int>(i))) + " " + std::to_string(s.screenOpenings[i]);
+    QUILLMERE_FALSE_RESTRICT_ON
     out += "\nsaves " + std::to_string(inv.saves()) + ", words solved " + std::to_string(inv.wordsSolved()) +
            ", levels completed " + std::to_string(inv.levelsCompleted()) + ", hints bought " +
            std::to_string(inv.hintsBought()) + ", rewards " + std::to_string(inv.rewards()) + ", resets " +

@@ -8,6 +8,7 @@
 #include "data/LangList.h"
 #include "data/TranslateVariableText.h"
 #include "engine/files/Files.h"
+#include "engine/text/FalseRestrictWarning.h"
 #include "menus/LevelBulding.h"
 #include "save/SaveCodec.h"
 #include "save/SavesValuesData.h"
@@ -20,7 +21,9 @@ int words(int level) { return T::wordsInLevel[static_cast<size_t>(std::clamp(lev
 
 std::string list(const std::vector<int32_t>& v) {
     std::string s = "[";
+    QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
     for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
+    QUILLMERE_FALSE_RESTRICT_ON
     return s + "]";
 }
 

@@ -15,6 +15,10 @@ struct Invalid {
     std::string message;
 };
 
+// A key as the JSON would spell it: quoted, control bytes escaped, so that echoing it
+// cannot work the terminal.
+std::string jsonQuoted(const std::string& key) { return ordered_json(key).dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
+
 [[noreturn]] void invalid(const std::string& where, const std::string& what) {
     throw Invalid{where + " " + what};
 }
@@ -83,11 +87,11 @@ bool SaveJson::fromJson(const std::string& text, SaveValue& out, std::string* er
             return true;
         };
         ordered_json j = ordered_json::parse(text, callback);
-        if (!duplicate.empty()) invalid("\"" + duplicate + "\"", "appears twice");
+        if (!duplicate.empty()) invalid(jsonQuoted(duplicate), "appears twice");
         if (!j.is_object()) invalid("the record", "must be a JSON object");
         for (const auto& [key, value] : j.items())
             if (std::find(kMembers.begin(), kMembers.end(), key) == kMembers.end())
-                invalid("\"" + key + "\"", "is not a member of the record");
+                invalid(jsonQuoted(key), "is not a member of the record");
         for (const auto& m : kMembers)
             if (!j.contains(m)) invalid("\"" + m + "\"", "is missing");
 
@@ -121,6 +125,11 @@ bool SaveJson::fromJson(const std::string& text, SaveValue& out, std::string* er
         if (error) *error = e.message;
     } catch (const ordered_json::parse_error& e) {
         if (error) *error = std::string("not valid JSON: ") + e.what();
+    } catch (const ordered_json::out_of_range& e) {
+        // A number past what a double holds, such as 1e400.
+        if (error) *error = std::string("holds a number that cannot be represented: ") + e.what();
+    } catch (const ordered_json::exception& e) {
+        if (error) *error = std::string("cannot be read: ") + e.what();
     }
     return false;
 }

@@ -59,14 +59,20 @@ int fail(const std::string& message) {
 }
 
 int writeRecord(const SaveValue& v, const std::string& path) {
+    // Never a file the game would refuse to read.
+    const std::string bytes = SaveCodec::encode(SavesValuesData(v));
+    if (bytes.size() > SaveCodec::kMaxFileSize)
+        return fail("not writing " + path + ": the record takes " + std::to_string(bytes.size()) +
+                    " bytes, and the game reads at most " + std::to_string(SaveCodec::kMaxFileSize));
+    if (auto d = SaveCodec::decode(bytes); d.status != SaveCodec::Decoded::Status::Record)
+        return fail("not writing " + path + ": the game would not read the record: " + d.reason);
     // Keep a damaged file, as the game does, so that nothing saved is lost.
     int sink = eng::Log::addSink([](const eng::LogLine& l) { std::cerr << "quillmere-save: " << l.text << "\n"; });
     bool kept = SavesXMLLogic::keepDamagedFile(path);
     eng::Log::removeSink(sink);
     if (!kept) return fail("not writing " + path + ": it holds no readable record and cannot be kept");
     std::string error;
-    if (!eng::Files::writeAtomically(path, SaveCodec::encode(SavesValuesData(v)), &error))
-        return fail("cannot write " + path + ": " + error);
+    if (!eng::Files::writeAtomically(path, bytes, &error)) return fail("cannot write " + path + ": " + error);
     return 0;
 }
 

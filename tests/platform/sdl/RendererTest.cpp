@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/text/FalseRestrictWarning.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SdlLibrary.h"
 
@@ -31,7 +32,9 @@ bool near(Pixel a, Pixel b, int tolerance = 3) {
 }
 
 std::string show(Pixel p) {
+    QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
     return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + ")";
+    QUILLMERE_FALSE_RESTRICT_ON
 }
 
 // A 64 x 32 picture, left half red, right half blue.

@@ -7,6 +7,7 @@
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "engine/screen/Runtime.h"
+#include "engine/text/FalseRestrictWarning.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SdlLibrary.h"
 
@@ -37,7 +38,9 @@ bool near(Pixel a, Pixel b, int tolerance = 3) {
 }
 
 std::string show(Pixel p) {
+    QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
     return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + ")";
+    QUILLMERE_FALSE_RESTRICT_ON
 }
 
 // The box around the near-white pixels of a region (the labels' ink on the blue card).
