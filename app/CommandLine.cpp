@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/log/Log.h"
+
 namespace {
 
 // A whole decimal number in [lo, hi], nothing before or after it.
@@ -16,23 +18,7 @@ std::optional<T> number(const std::string& text, T lo, T hi) {
     return value;
 }
 
-// An argument as it may be shown in a message: quoted, control bytes escaped, cut short.
-std::string quoted(const std::string& text) {
-    static const char* hex = "0123456789abcdef";
-    std::string out = "'";
-    for (size_t i = 0; i < text.size() && i < 80; ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (text.size() > 80) out += "...";
-    return out + "'";
-}
+std::string quoted(const std::string& text) { return eng::Log::quoted(text); }
 
 }  // namespace
 
@@ -69,12 +55,19 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         // Options that take a value: the next argument, which must exist and not be empty.
+        // An option in its place ("--data-dir --headless") is not taken as the value.
+        std::optional<std::string> option;
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= args.size()) return std::nullopt;
+            if (args[i + 1].rfind("--", 0) == 0) {
+                option = args[i + 1];
+                return std::nullopt;
+            }
             const std::string& v = args[++i];
             if (v.empty()) return std::nullopt;
             return v;
         };
+        auto notOption = [&] { return option ? ", not the option " + quoted(*option) : std::string(); };
         auto given = [](const std::optional<std::string>& v) { return v ? ", not " + quoted(*v) : std::string(); };
         if (arg == "--help" || arg == "-h") {
             r.action = Action::Help;
@@ -92,24 +85,24 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             r.options.dumpTree = true;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot") {
             auto v = value();
-            if (!v) return fail(arg + " needs a path");
+            if (!v) return fail(arg + " needs a path" + notOption());
             if (arg == "--data-dir") r.options.dataDir = *v;
             if (arg == "--assets") r.options.assetsDir = *v;
             if (arg == "--screenshot") r.options.screenshot = *v;
         } else if (arg == "--seed") {
             auto v = value();
             auto n = v ? number<uint64_t>(*v, 0, std::numeric_limits<uint64_t>::max()) : std::nullopt;
-            if (!n) return fail("--seed needs a whole number from 0 to 18446744073709551615" + given(v));
+            if (!n) return fail("--seed needs a whole number from 0 to 18446744073709551615" + given(v) + notOption());
             r.options.seed = *n;
         } else if (arg == "--screen") {
             auto v = value();
             auto n = v ? number<int>(*v, 0, kMaxScreen) : std::nullopt;
-            if (!n) return fail("--screen needs a screen number from 0 to 4" + given(v));
+            if (!n) return fail("--screen needs a screen number from 0 to 4" + given(v) + notOption());
             r.options.firstScreen = *n;
         } else if (arg == "--frames") {
             auto v = value();
             auto n = v ? number<long>(*v, 1, kMaxFrames) : std::nullopt;
-            if (!n) return fail("--frames needs a number of frames from 1 to 1000000000" + given(v));
+            if (!n) return fail("--frames needs a number of frames from 1 to 1000000000" + given(v) + notOption());
             r.options.frames = *n;
         } else {
             return fail("unknown argument " + quoted(arg));

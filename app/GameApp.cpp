@@ -46,13 +46,16 @@ GameApp::GameApp(AppOptions options, std::string assetsFolder)
     : options_(std::move(options)), assets_(std::move(assetsFolder)), font_(assets_ + "/" + eng::sdl::kFontFile) {}
 
 int GameApp::run() {
-    std::string data = options_.dataDir ? *options_.dataDir : eng::Files::defaultDataPath();
+    std::string note;
+    std::string data = options_.dataDir ? *options_.dataDir : eng::Files::defaultDataPath(&note);
+    if (!note.empty()) std::cerr << "quillmere: " << note << '\n';
     if (!eng::Files::ensureFolder(data)) {
         std::cerr << "quillmere: cannot create the data folder " << data << '\n';
         return 1;
     }
     eng::Files::setPersistentDataPath(data);
     AppLog log(eng::Files::persistentDataPath());
+    if (!note.empty()) eng::Log::debug(note);
     try {
         return options_.headless ? runHeadlessApp() : runWindowed();
     } catch (const std::exception& e) {

@@ -105,7 +105,9 @@ void buildHeader(eng::View& board, MAINCreatorTiles& main, EntryFeedback& feedba
 
     auto& progress = header.addChild("Progress", {240, 212, 600, 92});
     progress.add<eng::Image>(eng::Color{1, 1, 1, 0.16f}, 46).raycastTarget = false;
-    main.lineProgress = &addText(progress, "lineProgress", {24, 0, 552, 92}, Style::text - 4, Style::white);
+    // The pill lightens the band under it below what white text reads on alone.
+    main.lineProgress =
+        &Style::onFace(addText(progress, "lineProgress", {24, 0, 552, 92}, Style::text - 4, Style::white));
 
     // Over the pill and the progress line: hidden until a right word's coins rise.
     auto& gain = header.addChild("CoinsGain", {700, 64, 320, 112});

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,12 +38,40 @@ bool writeFully(int fd, const char* data, size_t size) {
 
 }  // namespace
 
-std::string Files::defaultDataPath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/quillmere";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share/quillmere";
-    return "./quillmere-data";
+std::string Files::defaultDataPath(std::string* note) {
+    // Only absolute folders count: a relative one would move with the current folder.
+    auto absolute = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        if (v && v[0] == '/') return std::string(v);
+        return std::nullopt;
+    };
+    std::string ignored;
+    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+        const char* v = std::getenv(name);
+        if (v && *v && v[0] != '/') ignored += std::string(ignored.empty() ? "" : " and ") + name + " (not absolute)";
+    }
+    std::string path;
+    if (auto xdg = absolute("XDG_DATA_HOME")) {
+        path = *xdg + "/quillmere";
+    } else if (auto home = absolute("HOME")) {
+        path = *home + "/.local/share/quillmere";
+    } else {
+        const passwd* user = ::getpwuid(::getuid());
+        if (user && user->pw_dir && user->pw_dir[0] == '/')
+            path = std::string(user->pw_dir) + "/.local/share/quillmere";
+        else
+        {
+            std::error_code ec;
+            path = (std::filesystem::current_path(ec) / "quillmere-data").string();
+        }
+        if (note)
+            *note = (ignored.empty() ? std::string("neither XDG_DATA_HOME nor HOME is set")
+                                     : "ignoring " + ignored + ", and no absolute XDG_DATA_HOME or HOME is set") +
+                    ": the save file and the log go to " + path;
+        return path;
+    }
+    if (note && !ignored.empty()) *note = "ignoring " + ignored + ": the save file and the log go to " + path;
+    return path;
 }
 
 const std::string& Files::persistentDataPath() {

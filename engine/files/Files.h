@@ -11,7 +11,10 @@ class Files {
 public:
     static const std::string& persistentDataPath();
     static void setPersistentDataPath(std::string path);
-    static std::string defaultDataPath();
+    // $XDG_DATA_HOME/quillmere, else $HOME/.local/share/quillmere, each only when absolute
+    // (the XDG rules); else the account's home folder. `note` is set when the environment
+    // was not used, saying why and where the files go, for the player to be told.
+    static std::string defaultDataPath(std::string* note = nullptr);
 
     static bool exists(const std::string& path);
     static std::optional<std::string> readAll(const std::string& path);

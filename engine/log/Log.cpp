@@ -61,6 +61,23 @@ void Log::clearRepeats(std::string_view prefix) {
     }
 }
 
+std::string Log::quoted(std::string_view text, size_t limit) {
+    static const char* hex = "0123456789abcdef";
+    std::string out = "'";
+    for (size_t i = 0; i < text.size() && i < limit; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (text.size() > limit) out += "...";
+    return out + "'";
+}
+
 int Log::addSink(Sink sink) {
     int id = sinks().next++;
     sinks().byId.emplace(id, std::move(sink));

@@ -30,6 +30,10 @@ public:
     // logged again, and how often they came up is told.
     static void clearRepeats(std::string_view prefix);
 
+    // `text` as a message may show it: quoted, control bytes as \xNN, cut after `limit`
+    // bytes, so that echoed input can neither work a terminal nor forge log lines.
+    static std::string quoted(std::string_view text, size_t limit = 80);
+
     // Returns an id for removeSink.
     static int addSink(Sink sink);
     static void removeSink(int id);

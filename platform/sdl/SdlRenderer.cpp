@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/sdl/AffineBlitter.h"
 #include "platform/sdl/Font.h"
@@ -375,9 +381,37 @@ bool SdlRenderer::savePng(const std::string& path, std::string* error) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok && error) *error = "cannot write the screenshot " + path + ": " + SDL_GetError();
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    std::string why = ok ? "" : SDL_GetError();
+    if (ok) {
+        // The encoder does not report every failed write (a full disk leaves a cut file and
+        // success), so the picture goes to a fresh file beside, is read back whole, and only
+        // then takes the name.
+        std::string partial = path + ".partial-XXXXXX";
+        int fd = ::mkstemp(partial.data());
+        ok = fd >= 0;
+        if (!ok) why = std::string("cannot create a file beside it: ") + std::strerror(errno);
+        if (fd >= 0) {
+            ::fchmod(fd, 0644);  // as a file the encoder had created itself
+            ::close(fd);
+        }
+        if (ok && IMG_SavePNG(shot, partial.c_str()) != 0) {
+            ok = false;
+            why = SDL_GetError();
+        }
+        if (ok) {
+            SDL_Surface* back = IMG_Load(partial.c_str());
+            ok = back && back->w == w && back->h == h;
+            if (back) SDL_FreeSurface(back);
+            if (!ok) why = "the file written does not read back whole (is the disk full?)";
+        }
+        if (ok && ::rename(partial.c_str(), path.c_str()) != 0) {
+            ok = false;
+            why = std::strerror(errno);
+        }
+        if (!ok && fd >= 0) ::unlink(partial.c_str());
+    }
+    if (!ok && error) *error = "cannot write the screenshot " + path + ": " + why;
     if (shot) SDL_FreeSurface(shot);
     return ok;
 }

@@ -64,6 +64,11 @@ TEST(CommandLine, RejectsWrongArgumentsNamingThem) {
         {{"--screenshot"}, "--screenshot"},
         {{"--frames", "5", "--frames"}, "--frames"},
         {{"--frames", std::string("3\n\x1b[2J", 6)}, "'3\\x0a\\x1b[2J'"},
+        // The next option is never taken as a value.
+        {{"--data-dir", "--headless"}, "--data-dir needs a path, not the option '--headless'"},
+        {{"--screenshot", "--no-ads"}, "--screenshot needs a path, not the option '--no-ads'"},
+        {{"--assets", "--"}, "--assets needs a path, not the option '--'"},
+        {{"--seed", "--frames", "3"}, "--seed needs a whole number from 0 to 18446744073709551615, not the option '--frames'"},
     };
     for (auto& c : cases) {
         auto r = CommandLine::parse(c.args);

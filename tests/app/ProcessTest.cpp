@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +142,22 @@ TEST_F(QuillmereProcess, HeadlessRunsLogsAndWritesScreenshots) {
     Outcome unwritable = run({"--headless", "--frames", "1", "--screenshot", (dir_ / "data").string()});
     EXPECT_EQ(unwritable.status, 1) << "a screenshot that cannot be written is a failure";
     EXPECT_NE(unwritable.err.find((dir_ / "data").string()), std::string::npos) << unwritable.err;
+
+    // A full disk (here: no file may grow past 16 KiB) cuts the picture short: a failure too,
+    // and no cut picture is left under the name.
+    fs::path full = dir_ / "shots" / "full.png";
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);  // inherited: writes fail instead of killing
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    Outcome cut = run({"--headless", "--frames", "1", "--screenshot", full.string()});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previous);
+    EXPECT_EQ(cut.status, 1) << cut.err;
+    EXPECT_NE(cut.err.find("cannot write the screenshot " + full.string()), std::string::npos) << cut.err;
+    EXPECT_FALSE(fs::exists(full));
 }
 
 // The windowed front end on SDL's offscreen video driver: a window, software drawing and

@@ -118,6 +118,10 @@ TEST_P(TileContrast, SelectedTilesAndHintButtonOnEveryHighlightColour) {
         EXPECT_GT(onButton.glyphPixels, 50u);
         EXPECT_GE(onButton.ratio, 4.5f) << "\"" << hint.text << "\" on the hint button";
     }
+    // The progress line sits on a light pill over the header's band.
+    const Contrast progress = measure(*board().lineProgress);
+    EXPECT_GT(progress.glyphPixels, 50u);
+    EXPECT_GE(progress.ratio, 4.5f) << "\"" << board().lineProgress->text << "\" in the header";
     shoot("eight-colours-" + std::to_string(GetParam().canvasWidth) + "-size" + std::to_string(GetParam().tileSize));
 }
 

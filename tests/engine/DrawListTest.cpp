@@ -104,3 +104,38 @@ TEST(DrawList, CarriesTransformsAlphaAndClipsDownTheTree) {
     EXPECT_TRUE(items[4].hasClip);
     EXPECT_EQ(items[4].clip, (eng::Rect{0, 1200, 1080, 300}));
 }
+
+TEST(DrawList, ARimGoesUnderLightTextOnlyAndSpacesShowOnlyWhereAsked) {
+    eng::HeadlessRunner runner;
+    auto& rt = runner.runtime();
+    const eng::TextRim rim{0.08f, 0.05f, {0.2f, 0.1f, 0.3f, 1}, 0.5f};
+    struct Case {
+        const char* text;
+        eng::Color color;
+        bool rimmed, showSpaces;
+        std::vector<std::string> lines;
+        bool drawnWithRim;
+    } cases[] = {
+        {"E ", eng::Color::white(), true, true, {"E\u00B7"}, true},    // a selected tile
+        {"E ", eng::Color::black(), true, true, {"E\u00B7"}, false},   // dark text: no rim
+        {"A B", eng::Color::white(), false, false, {"A B"}, false},    // a plain label
+        {"AB", eng::Color{0.95f, 0.82f, 0, 1}, true, false, {"AB"}, true},  // light, not white
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        auto& label = rt.root().addChild("L" + std::to_string(i), {0, 100.0f * i, 500, 100}).add<eng::Label>(
+            cases[i].text, 60, cases[i].color);
+        if (cases[i].rimmed) label.rim = rim;
+        label.showSpaces = cases[i].showSpaces;
+    }
+    runner.stepFrames(1);
+    const auto& items = runner.renderer().last.items;
+    ASSERT_EQ(items.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        EXPECT_EQ(items[i].lines, cases[i].lines);
+        EXPECT_EQ(items[i].rim == rim, cases[i].drawnWithRim);
+        EXPECT_EQ(items[i].rim.width > 0, cases[i].drawnWithRim);
+        EXPECT_EQ(rt.root().find("L" + std::to_string(i))->get<eng::Label>()->text, cases[i].text)
+            << "the label keeps its text";
+    }
+}

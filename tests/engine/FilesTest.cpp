@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/files/Files.h"
 
@@ -71,4 +73,41 @@ TEST(Files, TemporariesLeftByAnEndedWriteAreClearedOnceOld) {
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(young));
     fs::remove_all(dir);
+}
+
+// The XDG rules: a relative XDG_DATA_HOME or HOME is ignored; without either the account's
+// home folder is used, and the note says where the files go.
+TEST(Files, TheDefaultDataFolderTakesOnlyAbsoluteFoldersFromTheEnvironment) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    } saved[] = {{"XDG_DATA_HOME", {}}, {"HOME", {}}};
+    for (auto& v : saved)
+        if (const char* e = std::getenv(v.name)) v.value = e;
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_TRUE(user && user->pw_dir);
+    const std::string account = std::string(user->pw_dir) + "/.local/share/quillmere";
+    struct Case {
+        const char *xdg, *home;  // null: unset
+        std::string path, note;  // empty note: none
+    } cases[] = {
+        {"/x/data", "/h", "/x/data/quillmere", ""},
+        {nullptr, "/h", "/h/.local/share/quillmere", ""},
+        {"", "/h", "/h/.local/share/quillmere", ""},
+        {"rel/data", "/h", "/h/.local/share/quillmere",
+         "ignoring XDG_DATA_HOME (not absolute): the save file and the log go to /h/.local/share/quillmere"},
+        {"rel", "also-rel", account,
+         "ignoring XDG_DATA_HOME (not absolute) and HOME (not absolute), and no absolute XDG_DATA_HOME or HOME is "
+         "set: the save file and the log go to " + account},
+        {nullptr, nullptr, account, "neither XDG_DATA_HOME nor HOME is set: the save file and the log go to " + account},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+        c.xdg ? ::setenv("XDG_DATA_HOME", c.xdg, 1) : ::unsetenv("XDG_DATA_HOME");
+        c.home ? ::setenv("HOME", c.home, 1) : ::unsetenv("HOME");
+        std::string note;
+        EXPECT_EQ(eng::Files::defaultDataPath(&note), c.path);
+        EXPECT_EQ(note, c.note);
+    }
+    for (auto& v : saved) v.value ? ::setenv(v.name, v.value->c_str(), 1) : ::unsetenv(v.name);
 }

@@ -118,6 +118,12 @@ TEST_F(SaveTool, BadUsageExitsWithTwoAndEveryCommandHasHelp) {
         EXPECT_NE(r.out.find(std::string("usage: quillmere-save ") + cmd), std::string::npos) << r.out;
     }
     EXPECT_EQ(run("--help").status, 0);
+
+    // What is echoed comes with its control bytes escaped.
+    auto r = run("'fro\x1b[2Jb'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("unknown command 'fro\\x1b[2Jb'"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
 }
 
 TEST(SaveJson, RejectsAnythingButExactlyARecord) {

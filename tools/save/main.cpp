@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     const Command* cmd = nullptr;
     for (const auto& c : kCommands)
         if (args[0] == c.name) cmd = &c;
-    if (!cmd) return usage("unknown command '" + args[0] + "'");
+    if (!cmd) return usage("unknown command " + eng::Log::quoted(args[0]));
     std::vector<std::string> rest(args.begin() + 1, args.end());
     for (const auto& a : rest) {
         if (a == "--help" || a == "-h") {
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& a : rest)
         if (a.size() > 1 && a[0] == '-') {
-            std::cerr << "quillmere-save: unknown option '" << a << "'\n" << cmd->help;
+            std::cerr << "quillmere-save: unknown option " << eng::Log::quoted(a) << "\n" << cmd->help;
             return 2;
         }
     if (static_cast<int>(rest.size()) != cmd->args) {
