@@ -13,8 +13,8 @@ namespace eng {
 // the box. "\n" always breaks a line.
 //
 // Labels on coloured faces set `rim`: light text then gets a dark outline and shadow, drawn
-// by the front end, while `color` stays the label's own. Dark text needs none and is drawn
-// without. `showSpaces` draws each space as a middle dot (the text itself keeps its
+// by the front end, while `color` stays the label's own. Dark text (anything not clearly
+// lighter than the rim) needs none and is drawn without. `showSpaces` draws each space as a middle dot (the text itself keeps its
 // spaces), for slices where a space is a letter of the word.
 class Label : public Cloneable<Label> {
 public:

@@ -18,6 +18,10 @@ Rect intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// How much lighter than its rim text must be to get it: dark ink a shade off the rim's
+// colour is drawn plain.
+constexpr float kRimContrast = 3;
+
 Color faded(Color c, float alpha) {
     c.a *= alpha;
     return c;
@@ -71,8 +75,10 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
             it.fontSize = fit.fontSize;
             it.align = label->align;
             // A rim sets light text off its face; under dark text it would only thicken it.
-            if (label->rim.width > 0 && relativeLuminance(label->color) > relativeLuminance(label->rim.color))
-                it.rim = label->rim;
+            if (label->rim.width > 0) {
+                const float text = relativeLuminance(label->color), rim = relativeLuminance(label->rim.color);
+                if (text > rim && contrastRatio(text, rim) >= kRimContrast) it.rim = label->rim;
+            }
         } else if (auto* bar = View::as<ProgressBar>(comp)) {
             item(DrawItem::Kind::Rect, r, bar->backColor).cornerRadius = bar->cornerRadius;
             float f = bar->fraction();

@@ -3,44 +3,17 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/TranslateVariableText.h"
+#include "tests/data/CatalogueKeys.h"
 
 namespace {
 
 using T = TranslateVariableText;
-
-const std::vector<std::pair<const char*, const T::Text*>>& allKeys() {
-    static const std::vector<std::pair<const char*, const T::Text*>> keys = {
-        {"m_play", &T::m_play},
-        {"m_languageLabel", &T::m_languageLabel},
-        {"sizetile1", &T::sizetile1},
-        {"sizetile2", &T::sizetile2},
-        {"sizetile3", &T::sizetile3},
-        {"m_chooseLevel", &T::m_chooseLevel},
-        {"m_level", &T::m_level},
-        {"m_solved", &T::m_solved},
-        {"m_of", &T::m_of},
-        {"m_help", &T::m_help},
-        {"m_free", &T::m_free},
-        {"m_nxt", &T::m_nxt},
-        {"m_rules", &T::m_rules},
-        {"m_ok", &T::m_ok},
-        {"m_rate", &T::m_rate},
-        {"m_reset", &T::m_reset},
-        {"moreGametext", &T::moreGametext},
-        {"pleasewait", &T::pleasewait},
-        {"m_eraseWarning", &T::m_eraseWarning},
-        {"m_rate2", &T::m_rate2},
-        {"m_close2", &T::m_close2},
-        {"m_helpText", &T::m_helpText},
-        {"m_rateInvitationStart2", &T::m_rateInvitationStart2},
-    };
-    return keys;
-}
 
 bool wellFormedUtf8(const std::string& s) {
     const auto* b = reinterpret_cast<const uint8_t*>(s.data());
@@ -63,16 +36,26 @@ bool isNfc(const std::string& s) {
 
 }  // namespace
 
-// Must run before anything starts TextVictory or HintsPanelTranslate in this process.
+// The rows are filled by the first TextVictory or HintsPanelTranslate that starts, so the
+// check runs in a new process of its own, whatever ran before it in this one.
 TEST(Catalogue, TwoLevelKeysStartAsSevenEmptyRows) {
-    for (const auto* rows : {&T::m_bravoText, &T::m_hbBigText, &T::m_hbSmallText})
-        for (const auto& row : *rows) EXPECT_TRUE(row.empty());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int filled = 0;
+            for (const auto* rows : {&T::m_bravoText, &T::m_hbBigText, &T::m_hbSmallText}) {
+                if (rows->size() != 7) std::exit(2);
+                for (const auto& row : *rows) filled += !row.empty();
+            }
+            std::exit(filled);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // A missing initializer leaves an empty string; a pasted text may carry broken bytes or
 // decomposed accents that the font draws apart.
 TEST(Catalogue, EveryTextIsPresentWellFormedAndPrecomposed) {
-    for (const auto& [name, text] : allKeys()) {
+    for (const auto& [name, text] : catalogueKeys()) {
         for (int lang = 0; lang < T::kLanguages; ++lang) {
             const std::string& s = (*text)[lang];
             SCOPED_TRACE(std::string(name) + "[" + std::to_string(lang) + "] = " + s);

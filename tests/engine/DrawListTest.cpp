@@ -120,6 +120,7 @@ TEST(DrawList, ARimGoesUnderLightTextOnlyAndSpacesShowOnlyWhereAsked) {
         {"E ", eng::Color::black(), true, true, {"E\u00B7"}, false},   // dark text: no rim
         {"A B", eng::Color::white(), false, false, {"A B"}, false},    // a plain label
         {"AB", eng::Color{0.95f, 0.82f, 0, 1}, true, false, {"AB"}, true},  // light, not white
+        {"AB", eng::Color{0.2f, 0.16f, 0.3f, 1}, true, false, {"AB"}, false},  // ink a shade off the rim
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         auto& label = rt.root().addChild("L" + std::to_string(i), {0, 100.0f * i, 500, 100}).add<eng::Label>(
