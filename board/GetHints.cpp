@@ -120,6 +120,7 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
         }
     } else if (newsaves.coins < price) {
         eng::Log::debug("SMALL_ увы не хватает денег на покупку этих сраных монет");
+        if (onTooFewCoins) onTooFewCoins();
         return;
     }
 
@@ -210,6 +211,7 @@ void GetHints::BuyBigHint(int /*solved*/, bool /*notBuy*/) {
     const int price = T::bigHint[level()];
     if (newsaves.coins < price) {
         eng::Log::debug("BIG_ увы не хватает денег на покупку этих сраных монет");
+        if (onTooFewCoins) onTooFewCoins();
         return;
     }
     const auto free = freeWords(false);
