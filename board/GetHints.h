@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/behaviour/Behaviour.h"
@@ -27,6 +28,8 @@ public:
     bool buyHint = false;                 // coins were charged; the board refreshes its label
     int smalwhatWord = -1;                // word of the running slice run, -1 for none
     int manySlice = 0;                    // slices of it shown so far
+    // Told when a paid hint is refused for want of coins, so the player hears why.
+    std::function<void()> onTooFewCoins;
 
     // `_m` != 0: the small hint; 0: the big hint. Bound by the panel's two paid offers.
     void ForBigHint(int _m);

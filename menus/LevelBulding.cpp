@@ -6,6 +6,8 @@
 #include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
+#include "engine/components/Animator.h"
+#include "engine/components/ScrollArea.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
 #include "menus/LevelContent.h"
@@ -33,6 +35,7 @@ void LevelBulding::start() {
         eng::Log::error("LevelBulding: " + std::to_string(NumberLevels) + " levels asked for, " +
                         std::to_string(levels) + " exist");
     for (int a = 0; a < levels; ++a) InstantiateLevel(a);
+    ShowLevelInProgress();
     if (chooselevel)
         chooselevel->text = TextCase::lower(TranslateVariableText::m_chooseLevel[LangList::translate]);
 }
@@ -77,6 +80,9 @@ void LevelBulding::InstantiateLevel(int a) {
         if (second) setShown(&second->view(), false);
         setShown(content->s_lock, true);
         content->level->enabled = false;
+        content->level->addRefusedHandler([lock = content->s_lock] {
+            if (auto* animator = lock ? lock->get<eng::Animator>() : nullptr) animator->play(kLockWiggleClip);
+        });
     }
 
     // Looked up again: the state above shows and hides some of the button's parts.
@@ -110,9 +116,22 @@ void LevelBulding::ChooseLevel(int a, LevelContent& content) {
     if (content.isclick) startRoutine(OpenBoard());
 }
 
-// The board opens one frame later, so that the frame showing the please-wait panel is drawn
+void LevelBulding::ShowLevelInProgress() {
+    if (!LContent || LContent->childCount() == 0) return;
+    auto* area = LContent->get<eng::ScrollArea>();
+    if (!area) return;
+    const int p = newsaves.progress_ended_levels[static_cast<size_t>(LangList::translate)];
+    const size_t shown = std::min(static_cast<size_t>(std::max(p, 0)), LContent->childCount() - 1);
+    eng::Runtime::current().layout();
+    // Centred, so the levels before it are in view too; the layout clamps at the ends.
+    const eng::Rect button = LContent->child(shown).rect;
+    area->offset = button.y + button.h / 2 - LContent->rect.h / 2;
+    eng::Runtime::current().layout();
+}
+
+// The board opens a few frames later, so that the please-wait panel is seen (not flashed)
 // while the board's pictures are first decoded.
 eng::Routine LevelBulding::OpenBoard() {
-    co_await eng::NextFrame{};
+    for (int i = 0; i < kPleaseWaitFrames; ++i) co_await eng::NextFrame{};
     eng::Runtime::current().openScreen(ScreenIndex::Board);
 }

@@ -34,7 +34,15 @@ public:
     std::vector<eng::Color> color;          // button colours, used in turn
     std::vector<std::string> childrenimage; // the level picture, by level index
 
+    // Played on a locked level's lock mark when its button is tapped.
+    static constexpr const char* kLockWiggleClip = "LockWiggle";
+    // Frames the please-wait panel stays up before the board opens: a few, so it is seen
+    // rather than flashed for a single frame.
+    static constexpr int kPleaseWaitFrames = 3;
+
     void start() override;
+    // Scrolls the list so the level in progress is in view (the last level once all are done).
+    void ShowLevelInProgress();
     // Copies the button template for level `a` and sets it up for its state.
     void InstantiateLevel(int a);
     // What a tap on the button of level `a` does (only the open level's button is enabled).

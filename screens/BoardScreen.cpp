@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ads/AdsManager.h"
 #include "board/CreateImageTile.h"
 #include "board/CreateTextTile.h"
@@ -6,6 +8,7 @@
 #include "board/ImageSizeAnim.h"
 #include "board/KeyboardSpelling.h"
 #include "board/MAINCreatorTiles.h"
+#include "data/BoardNoticeTexts.h"
 #include "data/LangList.h"
 #include "data/ScreenIndex.h"
 #include "data/TextCase.h"
@@ -19,6 +22,7 @@
 #include "engine/screen/Runtime.h"
 #include "screens/BoardParts.h"
 #include "screens/BoardTiles.h"
+#include "screens/NoticeLine.h"
 #include "screens/RewardButton.h"
 #include "screens/ScrollIndicator.h"
 #include "screens/Screens.h"
@@ -40,6 +44,7 @@ constexpr float kBarTop = 1596;
 constexpr eng::Color kCoinPill{0.27f, 0.19f, 0.62f, 1};
 constexpr eng::Color kHintLabelFace{0.96f, 0.94f, 0.99f, 1};
 constexpr eng::Color kWrongFlash{0.93f, 0.27f, 0.32f, 0.30f};
+constexpr const char* kRewardNudgeClip = "RewardButtonNudge";
 
 eng::Label& addText(eng::View& parent, const char* name, eng::Rect rect, float size, eng::Color color) {
     auto& label = parent.addChild(name, rect).add<eng::Label>("", size, color);
@@ -61,6 +66,11 @@ void registerBoardClips(eng::ClipLibrary& clips) {
                    {{"", P::OffsetX,
                      {{0, 0}, {0.05f, -30}, {0.11f, 26}, {0.17f, -20}, {0.24f, 14}, {0.31f, -6}, {0.4f, 0}}},
                     {"Body/Flash", P::Alpha, {{0, 0, Ease::EaseOut}, {0.06f, 1, Ease::EaseIn}, {0.4f, 0}}}},
+                   {}});
+    // The rewarded video, pointed at when a hint is refused for coins.
+    clips.add(Clip{kRewardNudgeClip, 0.45f,
+                   {{"", P::Scale, {{0, 1, Ease::EaseOut}, {0.12f, 1.18f, Ease::EaseInOut}, {0.24f, 0.96f}, {0.45f, 1}}},
+                    {"", P::Rotation, {{0, 0}, {0.08f, -6}, {0.16f, 6}, {0.24f, -4}, {0.32f, 2}, {0.45f, 0}}}},
                    {}});
     // A right word: "+N" rises from under the coin pill into it, and the pill takes it.
     clips.add(Clip{EntryFeedback::kGainClip, 0.48f,
@@ -223,7 +233,17 @@ void buildBoardScreen(eng::View& root) {
     image.TileImageBIG = BoardTiles::photoTile(BoardTiles::kBig);
 
     auto& hintButton = buildBottomBar(board, hints);
-    ads.VIDEOButtons = {board.findPath("BottomBar/RewardButton")};
+    eng::View* reward = board.findPath("BottomBar/RewardButton");
+    ads.VIDEOButtons = {reward};
+    // A refused hint says why, and points at the rewarded video when one is on offer.
+    hints.onTooFewCoins = [reward] {
+        const bool offer = reward && reward->activeInHierarchy();
+        const auto& lines = offer ? BoardNoticeTexts::notEnoughCoinsWatchVideo : BoardNoticeTexts::notEnoughCoins;
+        showNoticeLine(lines[static_cast<size_t>(std::clamp(LangList::translate, 0, 6))]);
+        if (offer)
+            if (auto* animator = reward->get<eng::Animator>()) animator->play(kRewardNudgeClip);
+    };
+    if (reward) reward->add<eng::Animator>();
     ads.findCreatorTiles = [](eng::View& v) { return v.get<MAINCreatorTiles>(); };
     ads.coinsLabel = [](MAINCreatorTiles& m) { return m.CoinsCount; };
 

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/components/Animator.h"
 #include "engine/components/Button.h"
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "engine/components/ProgressBar.h"
+#include "menus/LevelBulding.h"
 #include "menus/LevelContent.h"
 #include "screens/MenuLook.h"
 #include "screens/Style.h"
@@ -68,6 +70,7 @@ eng::Template makeTemplate() {
 
     auto& lock = templ->addChild("Lock", {kWidth - 80, -16, 76, 90});
     lock.setActive(false);
+    lock.add<eng::Animator>();  // the wiggle when a locked level is tapped
     addPadlock(lock);
     content.s_lock = &lock;
 
@@ -88,6 +91,18 @@ eng::Template makeTemplate() {
     MenuLook::addCheckMark(check, "Mark", {16, 16, 60, 60}, Style::white);
     content.check = &badge;
     return templ;
+}
+
+void registerClips(eng::ClipLibrary& clips) {
+    using eng::Clip;
+    using eng::Ease;
+    using P = Clip::Property;
+    // The lock shakes its head: not yet.
+    clips.add(Clip{LevelBulding::kLockWiggleClip, 0.42f,
+                   {{"", P::Rotation,
+                     {{0, 0, Ease::EaseOut}, {0.06f, -16}, {0.14f, 14}, {0.22f, -10}, {0.3f, 6}, {0.36f, -3}, {0.42f, 0}}},
+                    {"", P::Scale, {{0, 1, Ease::EaseOut}, {0.08f, 1.15f, Ease::EaseInOut}, {0.42f, 1}}}},
+                   {}});
 }
 
 }  // namespace LevelButtonLook

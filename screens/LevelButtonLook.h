@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "engine/clip/Clip.h"
 #include "engine/view/Color.h"
 #include "engine/view/Template.h"
 
@@ -23,5 +24,8 @@ extern const std::array<eng::Color, 8> kColours;
 // picture is the fourth shown image in all three states. The padlock sits in the top-right
 // corner, clear of the picture that is drawn after it.
 eng::Template makeTemplate();
+
+// The lock's wiggle (LevelBulding::kLockWiggleClip).
+void registerClips(eng::ClipLibrary& clips);
 
 }  // namespace LevelButtonLook

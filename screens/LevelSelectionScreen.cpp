@@ -33,6 +33,7 @@ void buildLevelSelectionScreen(eng::View& root) {
     ensureSoundView(root);
     registerWindowClips(eng::Runtime::current().clips());
     ResetLook::registerClips(eng::Runtime::current().clips());
+    LevelButtonLook::registerClips(eng::Runtime::current().clips());
     MenuLook::addBackKey(root);
     MenuLook::addBackground(root);
 

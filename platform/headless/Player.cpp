@@ -73,10 +73,8 @@ void Player::tapView(View& v) {
     runner_.stepFrames(1);
 }
 
-void Player::tapRefused(const std::string& pathOrName) {
-    View* v = view(pathOrName);
-    if (!v) fail("there is no view \"" + pathOrName + "\" to tap");
-    runner_.queueTap(reachableCentre(*v, false));
+void Player::tapRefused(View& v) {
+    runner_.queueTap(reachableCentre(v, false));
     runner_.stepFrames(1);
 }
 

@@ -32,7 +32,7 @@ public:
     void pressBackspace();
     // Taps a view whose control is disabled and expects the tap to be refused (a locked
     // level): fails when the view is missing, hidden, covered, or its control is enabled.
-    void tapRefused(const std::string& pathOrName);
+    void tapRefused(View& view);
     void stepFrames(int frames) { runner_.stepFrames(frames); }
     void stepSeconds(float seconds) { runner_.stepSeconds(seconds); }
 

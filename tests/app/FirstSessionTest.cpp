@@ -68,7 +68,7 @@ TEST_F(FirstSession, FromAnEmptyDataFolderThroughTheFirstLevelAndBack) {
     // Level 1: the please-wait panel, then the board with the level's caption.
     player->tapLabel("уровень 1");
     EXPECT_TRUE(shown("pleasewait"));
-    runner->stepFrames(1);
+    runner->stepFrames(LevelBulding::kPleaseWaitFrames);
     ASSERT_EQ(screen(), ScreenIndex::Board);
     EXPECT_EQ(LevelBulding::translateTextLevel, "уровень 1");
     runner->stepSeconds(0.6f);
@@ -89,7 +89,7 @@ TEST_F(FirstSession, FromAnEmptyDataFolderThroughTheFirstLevelAndBack) {
 
     // Level 2, half played, then the back key: the banner goes and the level screen opens.
     player->tapLabel("уровень 2");
-    runner->stepFrames(1);
+    runner->stepFrames(LevelBulding::kPleaseWaitFrames);
     ASSERT_EQ(screen(), ScreenIndex::Board);
     runner->stepSeconds(0.6f);
     spell(0);
@@ -155,7 +155,7 @@ TEST_F(FirstSession, BigTilesChosenOnTheStartScreenShapeTheBoardAfterARestart) {
     player->tapLabel("PLAY");
     runner->stepFrames(2);
     player->tapLabel("level 1");
-    runner->stepFrames(1);
+    runner->stepFrames(LevelBulding::kPleaseWaitFrames);
     ASSERT_EQ(screen(), ScreenIndex::Board);
     runner->stepFrames(2);
     auto* grid = board().scroll->get<eng::GridLayout>();

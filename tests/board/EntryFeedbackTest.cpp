@@ -125,3 +125,40 @@ TEST_F(EntryFeedbackTest, FlyingTilesLetTapsThroughToTheTilesTheyCross) {
         }
     EXPECT_GT(inView, 10);
 }
+
+TEST_F(EntryFeedbackTest, AHintThePlayerCannotPayIsRefusedWithALineInTheirLanguage) {
+    const struct {
+        int language;
+        bool videoOnOffer;
+        int offer;  // 0 a slice, 1 a word
+        const char* line;
+    } cases[] = {
+        {0, false, 0, "Not enough coins"},
+        {0, true, 1, "Not enough coins. Watch a video for 10 more!"},
+        {2, false, 1, "Не хватает монет"},
+        {2, true, 0, "Не хватает монет. Посмотрите видео и получите ещё 10!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        LangList::translate = c.language;
+        ads.readiness.clear();
+        ads.setReady("rewardedVideo", c.videoOnOffer);
+        SaveValue poor;
+        poor.coins = 20;
+        poor.ValueSave();
+        writeLevel(1, kTenWords, TranslateVariableText::fileName[static_cast<size_t>(c.language)]);
+        openBoard(1);
+        player->stepSeconds(15.5f);  // the reward button's first look for a video
+        ASSERT_EQ(player->view("Board/BottomBar/RewardButton")->activeInHierarchy(), c.videoOnOffer);
+        const std::string before = saveBytes();
+        takeOffer(c.offer);
+        eng::View* notice = player->view("NoticeLine/Text");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->get<eng::Label>()->text, c.line);
+        auto* nudge = player->view("Board/BottomBar/RewardButton")->get<eng::Animator>();
+        EXPECT_EQ(nudge->playCount("RewardButtonNudge"), c.videoOnOffer ? 1 : 0);
+        EXPECT_EQ(saveBytes(), before) << "nothing charged, nothing written";
+        player->stepSeconds(4);
+        EXPECT_EQ(player->view("NoticeLine"), nullptr) << "the line goes by itself";
+    }
+}

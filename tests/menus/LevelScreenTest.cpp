@@ -7,6 +7,11 @@
 #include "data/ScreenIndex.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/Image.h"
+#include "ads/sdk/ScriptedAdvertisingSdk.h"
+#include "board/CreateTextTile.h"
+#include "board/MAINCreatorTiles.h"
+#include "engine/components/Animator.h"
+#include "engine/components/Button.h"
 #include "menus/LevelContent.h"
 
 namespace {
@@ -27,6 +32,12 @@ protected:
         open(ScreenIndex::LevelSelection);
     }
     LevelBulding& building() { return *view("LevelBulding").get<LevelBulding>(); }
+    // Whether the last drawn frame shows a text whose first line is `text`.
+    bool drawn(const std::string& text) {
+        for (const auto& item : runner->renderer().last.items)
+            if (item.kind == eng::DrawItem::Kind::Text && !item.lines.empty() && item.lines[0] == text) return true;
+        return false;
+    }
     LevelContent& button(int level) { return *view("LContent").child(level).get<LevelContent>(); }
     int buttonCount() { return static_cast<int>(view("LContent").childCount()); }
 
@@ -129,22 +140,25 @@ TEST_F(LevelScreenTest, CaptionsAndTitleAreInTheCurrentLanguage) {
     }
 }
 
-TEST_F(LevelScreenTest, OpenLevelShowsPleaseWaitThenOpensTheBoard) {
+TEST_F(LevelScreenTest, OpenLevelShowsPleaseWaitForAFewFramesThenABoardFilledInFromItsFirstFrame) {
     openLevels(0, 3, 4);
     ASSERT_FALSE(shown("pleasewait"));
     player->tapLabel("level 4");
     EXPECT_EQ(LevelBulding::indexT, 3);
     EXPECT_EQ(LevelBulding::translateTextLevel, "level 4");
     EXPECT_TRUE(shown("pleasewait"));
-    EXPECT_EQ(screen(), ScreenIndex::LevelSelection) << "the panel's frame is drawn first";
-    bool drawn = false;
-    for (const auto& item : runner->renderer().last.items)
-        if (item.kind == eng::DrawItem::Kind::Text && !item.lines.empty() && item.lines[0] == "please wait...")
-            drawn = true;
-    EXPECT_TRUE(drawn);
-
-    runner->stepFrames(1);
-    EXPECT_EQ(screen(), ScreenIndex::Board);
+    int panelFrames = 0;
+    for (int frame = 0; frame < 10 && screen() == ScreenIndex::LevelSelection; ++frame) {
+        EXPECT_TRUE(drawn("please wait...")) << "frame " << frame;
+        ++panelFrames;
+        runner->stepFrames(1);
+    }
+    EXPECT_EQ(panelFrames, LevelBulding::kPleaseWaitFrames) << "seen, not flashed for one frame";
+    ASSERT_EQ(screen(), ScreenIndex::Board);
+    // The board's first drawn frame already has its title, coins and progress line.
+    EXPECT_TRUE(drawn("LEVEL 4"));
+    EXPECT_TRUE(drawn("180"));
+    EXPECT_TRUE(drawn("solved 4 of 10"));
 }
 
 TEST_F(LevelScreenTest, OnlyTheOpenLevelTakesTaps) {
@@ -163,4 +177,68 @@ TEST_F(LevelScreenTest, BackControlGoesToTheStartScreen) {
     openLevels(0, 0);
     player->tap("Header/Back");
     EXPECT_EQ(screen(), ScreenIndex::Start);
+}
+
+namespace {
+
+bool inView(const eng::View& list, const eng::View& button) {
+    const eng::Rect area = list.screenRect();
+    const eng::Rect r = button.screenRect();
+    return r.y >= area.y && r.y + r.h <= area.y + area.h;
+}
+
+}  // namespace
+
+TEST_F(LevelScreenTest, TheListOpensWithTheLevelInProgressInView) {
+    for (int completed : {0, 7, 24, 47, 49, 50}) {
+        SCOPED_TRACE(std::to_string(completed) + " levels completed");
+        openLevels(0, completed);
+        const int current = std::min(completed, 49);
+        EXPECT_TRUE(inView(view("LContent"), button(current).view()));
+        if (completed == 0) EXPECT_EQ(view("LContent").contentScroll(), 0);
+        // The first drawn frame already shows it: its caption is in the frame.
+        EXPECT_TRUE(drawn("level " + std::to_string(current + 1)));
+    }
+}
+
+TEST_F(LevelScreenTest, AfterNextFromLevel47TheListShowsLevel48) {
+    ScriptedAdvertisingSdk noAds;  // no video comes between the words
+    AdvertisingSdk::setCurrent(&noAds);
+    SaveValue s;
+    s.rate = true;
+    s.progress_ended_levels[0] = 46;
+    writeSave(s);
+    open(ScreenIndex::LevelSelection);
+    player->tapLabel("level 47");
+    runner->stepFrames(LevelBulding::kPleaseWaitFrames + 1);
+    ASSERT_EQ(screen(), ScreenIndex::Board);
+    auto* board = view("Board").get<MAINCreatorTiles>();
+    for (const auto& word : std::vector<std::string>(board->createText->Lname)) {
+        player->type(word);
+        runner->stepSeconds(0.6f);
+    }
+    ASSERT_TRUE(board->finished()) << board->AC << " words solved";
+    player->tap("NextButton");
+    runner->stepFrames(2);
+    ASSERT_EQ(screen(), ScreenIndex::LevelSelection);
+    EXPECT_TRUE(button(47).level->enabled);
+    EXPECT_TRUE(inView(view("LContent"), button(47).view()));
+    EXPECT_TRUE(drawn("level 48"));
+    AdvertisingSdk::setCurrent(nullptr);
+}
+
+TEST_F(LevelScreenTest, ATapOnALockedLevelWigglesItsLockAndDoesNothingElse) {
+    openLevels(0, 3);
+    const std::string before = saveBytes();
+    player->tapRefused(button(5).level->view());
+    runner->stepSeconds(0.1f);
+    auto* lock = button(5).s_lock;
+    EXPECT_EQ(lock->get<eng::Animator>()->current(), LevelBulding::kLockWiggleClip);
+    EXPECT_NE(lock->clip.rotation, 0);
+    EXPECT_EQ(button(6).s_lock->get<eng::Animator>()->playCount(LevelBulding::kLockWiggleClip), 0);
+    runner->stepSeconds(0.4f);
+    EXPECT_EQ(lock->clip.rotation, 0) << "short, and it comes to rest";
+    EXPECT_EQ(screen(), ScreenIndex::LevelSelection);
+    EXPECT_FALSE(shown("pleasewait"));
+    EXPECT_EQ(saveBytes(), before);
 }
