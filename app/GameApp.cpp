@@ -137,6 +137,7 @@ int GameApp::runWindowed() {
     eng::sdl::SdlTextMetrics metrics(font);
     eng::sdl::SdlWindow window;
     eng::sdl::SdlRenderer renderer(window.renderer(), font, true);
+    if (window.software()) renderer.drawIntoWindowSurface(window.window());
     eng::sdl::SdlInput input(window);
     std::optional<eng::sdl::SdlSoundOutput> sound;
     if (audio) sound.emplace();

@@ -264,8 +264,9 @@ void GetHints::BuyBigHint(int /*solved*/, bool /*notBuy*/) {
 void GetHints::ShuffleFree() {
     if (!transformChild) return;
     const int count = static_cast<int>(transformChild->childCount());
-    for (int p = 0; p < count; ++p)
-        transformChild->child(static_cast<size_t>(p)).setSiblingIndex(eng::Random::range(0, count - 1));
+    std::vector<int> targets(static_cast<size_t>(count));
+    for (int& t : targets) t = eng::Random::range(0, count - 1);
+    transformChild->moveChildren(targets);
     for (const auto& child : transformChild->children()) {
         auto* tile = child->get<PrefabComponentTiles>();
         if (!tile || tile->animListName[2].empty()) continue;

@@ -101,9 +101,11 @@ void MAINCreatorTiles::StartCreate() {
 void MAINCreatorTiles::ContentShuffle() {
     if (!scroll) return;
     const int n = static_cast<int>(scroll->childCount());
-    // The last position is never a target, so this is not a uniform permutation.
-    for (int i = 0; i < n; ++i)
-        scroll->child(static_cast<size_t>(i)).setSiblingIndex(eng::Random::range(0, n - 1));
+    // Each tile in turn moves to a drawn position. The last position is never a target, so
+    // this is not a uniform permutation.
+    std::vector<int> targets(static_cast<size_t>(n));
+    for (int& t : targets) t = eng::Random::range(0, n - 1);
+    scroll->moveChildren(targets);
 }
 
 void MAINCreatorTiles::StartAnimationTile() {

@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -29,9 +32,39 @@
 #include "screens/BoardTiles.h"
 #include "screens/Screens.h"
 
+// Every allocation of the process is counted, so a frame can say how many it makes.
+namespace {
+std::atomic<long> g_allocations{0};
+std::atomic<size_t> g_largest{0};
+}  // namespace
+
+void* operator new(size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    size_t seen = g_largest.load(std::memory_order_relaxed);
+    while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
+    }
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
 namespace {
 
-constexpr int kLevel = 2;  // a 20-word level
+constexpr int kLevel = 2;     // a 20-word level
+constexpr int kBigLevel = 45;  // a made-up level of 1000 words, three slices each
+
+// Words of six letters, all different: the 1000-word board's.
+std::string bigWordList() {
+    std::string out;
+    for (int i = 0; i < 1000; ++i) {
+        if (i > 0) out += ',';
+        std::string w = "QW";
+        for (int k = i, d = 0; d < 4; ++d, k /= 26) w += static_cast<char>('A' + k % 26);
+        out += w;
+    }
+    return out;
+}
 
 const char* kWords =
     "HOUSE,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE,BREAD,CHAIR,CLOUD,FLOWER,HORSE,LEMON,PIANO,"
@@ -49,6 +82,11 @@ public:
         std::filesystem::create_directories(dir_ / "data");
         std::ofstream(level / "text" / "en.txt") << kWords;
         for (int i = 0; i < 20; ++i) std::ofstream(level / "image" / (std::to_string(10 + i) + ".png")) << "png";
+        auto big = dir_ / "assets" / LevelAssets::levelFolder(kBigLevel);
+        std::filesystem::create_directories(big / "text");
+        std::filesystem::create_directories(big / "image");
+        std::ofstream(big / "text" / "en.txt") << bigWordList();
+        for (int i = 0; i < 1000; ++i) std::ofstream(big / "image" / (std::to_string(10 + i) + ".png")) << "png";
         eng::Files::setPersistentDataPath((dir_ / "data").string());
         eng::Resources::setRoot((dir_ / "assets").string());
         eng::Random::seed(1);
@@ -75,6 +113,13 @@ private:
 World& world() {
     static World w;
     return w;
+}
+
+// The level a benchmark plays: 20 words (kLevel) or 1000 (kBigLevel).
+void playLevelOf(int words) {
+    world();
+    LevelBulding::indexT = words > 20 ? kBigLevel : kLevel;
+    LevelBulding::translateTextLevel = "level " + std::to_string(LevelBulding::indexT + 1);
 }
 
 // The board controller's view with its builders and grid, as the board screen wires it.
@@ -117,8 +162,9 @@ struct BareBoard {
 };
 
 // StartCreate on a fresh board view: what the board does when it opens, less the screen.
-void BM_BoardBuild20Words(benchmark::State& state) {
-    world();
+// Target: under 3 ms for 1000 words.
+void BM_BoardBuild(benchmark::State& state) {
+    playLevelOf(static_cast<int>(state.range(0)));
     size_t tiles = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -132,12 +178,12 @@ void BM_BoardBuild20Words(benchmark::State& state) {
     }
     state.counters["tiles"] = static_cast<double>(tiles);
 }
-BENCHMARK(BM_BoardBuild20Words)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardBuild)->ArgName("words")->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The board screen opened in a headless runtime: its views, templates and windows built,
 // the start sequence run, and the first frame laid out and listed for drawing.
 void BM_BoardScreenOpen20Words(benchmark::State& state) {
-    world();
+    playLevelOf(20);
     eng::HeadlessRunner runner;
     runner.runtime().registerScreen(ScreenIndex::Board, buildBoardScreen);
     runner.runtime().registerScreen(ScreenIndex::LevelSelection, [](eng::View&) {});
@@ -155,7 +201,7 @@ BENCHMARK(BM_BoardScreenOpen20Words)->Unit(benchmark::kMicrosecond);
 // The controller's frame step on a built 20-word board, the field holding three selected
 // slices that match no word: the coin poll, the photo flags and the word check.
 void BM_BoardFrameStep(benchmark::State& state) {
-    world();
+    playLevelOf(20);
     BareBoard board;
     board.main->StartCreate();
     board.text->Tpreslice = {"HO", "US", "X"};
@@ -166,15 +212,22 @@ void BM_BoardFrameStep(benchmark::State& state) {
 BENCHMARK(BM_BoardFrameStep)->Unit(benchmark::kMicrosecond);
 
 // A whole headless frame of the board screen (input, behaviours, routines, clips, layout and
-// the draw list), for scale beside the controller's own step.
+// the draw list), for scale beside the controller's own step. Targets: under 20 us for 20
+// words, under 1 ms for 1000.
 void BM_BoardScreenFrame(benchmark::State& state) {
-    world();
+    playLevelOf(static_cast<int>(state.range(0)));
     eng::HeadlessRunner runner;
     runner.runtime().registerScreen(ScreenIndex::Board, buildBoardScreen);
     runner.runtime().openScreen(ScreenIndex::Board);
     runner.stepFrames(60);
+    // A steady frame: no allocation above 4 KB; the count is reported.
+    const long before = g_allocations.load();
+    g_largest = 0;
+    runner.stepFrames(10);
+    state.counters["allocations"] = static_cast<double>(g_allocations.load() - before) / 10;
+    state.counters["largest_bytes"] = static_cast<double>(g_largest.load());
     for (auto _ : state) runner.stepFrames(1);
 }
-BENCHMARK(BM_BoardScreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardScreenFrame)->ArgName("words")->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

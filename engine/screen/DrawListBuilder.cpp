@@ -27,7 +27,35 @@ Color faded(Color c, float alpha) {
     return c;
 }
 
+// Whether `box` through `m` lies outside `clip` by more than its own size.
+bool farOutside(const Affine& m, const Rect& box, const Rect& clip) {
+    Vec2 p[4] = {m.apply({box.x, box.y}), m.apply({box.x + box.w, box.y}), m.apply({box.x, box.y + box.h}),
+                 m.apply({box.x + box.w, box.y + box.h})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    const float mx = x1 - x0 + 2, my = y1 - y0 + 2;
+    return x1 + mx < clip.x || x0 - mx > clip.x + clip.w || y1 + my < clip.y || y0 - my > clip.y + clip.h;
+}
+
 }  // namespace
+
+DrawItem& DrawListBuilder::next(DrawList& out) {
+    if (used_ == out.items.size()) {
+        ++used_;
+        return out.items.emplace_back();
+    }
+    DrawItem& it = out.items[used_++];
+    std::string picture = std::move(it.picture);
+    std::vector<std::string> lines = std::move(it.lines);
+    it = DrawItem{};
+    picture.clear();
+    it.picture = std::move(picture);
+    it.lines = std::move(lines);  // assigned or cleared by the caller
+    return it;
+}
 
 void DrawListBuilder::add(const View& layer, DrawList& out) {
     Context top;
@@ -47,42 +75,49 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
     Rect r{parent.origin.x + v.rect.x, parent.origin.y + v.rect.y, v.rect.w, v.rect.h};
     ctx.transform = parent.transform * ViewTransform::local(v.clip, r);
 
-    auto item = [&](DrawItem::Kind kind, Rect box, Color color) -> DrawItem& {
-        DrawItem& it = out.items.emplace_back();
+    // Null when culled.
+    auto item = [&](DrawItem::Kind kind, Rect box, Color color) -> DrawItem* {
+        if (cull_ && parent.hasClip && farOutside(ctx.transform, box, parent.clip)) return nullptr;
+        DrawItem& it = next(out);
+        if (kind != DrawItem::Kind::Text) it.lines.clear();
         it.kind = kind;
         it.rect = box;
         it.transform = ctx.transform;
         it.color = faded(color, ctx.alpha);
         it.hasClip = parent.hasClip;
         it.clip = parent.clip;
-        return it;
+        return &it;
     };
     for (auto& c : v.components()) {
         if (c->destroyed()) continue;
         Component* comp = c.get();
         if (auto* img = View::as<Image>(comp)) {
             if (img->color.a * ctx.alpha <= 0) continue;
-            auto& it = item(img->picture.empty() ? DrawItem::Kind::Rect : DrawItem::Kind::Picture, r, img->color);
-            it.cornerRadius = img->cornerRadius;
-            it.outline = img->outline;
-            it.picture = img->picture;
-            it.preserveAspect = img->preserveAspect;
+            DrawItem* it = item(img->picture.empty() ? DrawItem::Kind::Rect : DrawItem::Kind::Picture, r, img->color);
+            if (!it) continue;
+            it->cornerRadius = img->cornerRadius;
+            it->outline = img->outline;
+            it->picture = img->picture;
+            it->preserveAspect = img->preserveAspect;
         } else if (auto* label = View::as<Label>(comp)) {
             if (label->text.empty() || label->color.a * ctx.alpha <= 0) continue;
+            DrawItem* it = item(DrawItem::Kind::Text, r, label->color);
+            if (!it) continue;
             const TextFit& fit = TextFitter::fit(*label, r.w, r.h, metrics_);
-            auto& it = item(DrawItem::Kind::Text, r, label->color);
-            it.lines = fit.lines;
-            it.fontSize = fit.fontSize;
-            it.align = label->align;
+            it->lines = fit.lines;
+            it->fontSize = fit.fontSize;
+            it->align = label->align;
             // A rim sets light text off its face; under dark text it would only thicken it.
             if (label->rim.width > 0) {
                 const float text = relativeLuminance(label->color), rim = relativeLuminance(label->rim.color);
-                if (text > rim && contrastRatio(text, rim) >= kRimContrast) it.rim = label->rim;
+                if (text > rim && contrastRatio(text, rim) >= kRimContrast) it->rim = label->rim;
             }
         } else if (auto* bar = View::as<ProgressBar>(comp)) {
-            item(DrawItem::Kind::Rect, r, bar->backColor).cornerRadius = bar->cornerRadius;
+            if (DrawItem* back = item(DrawItem::Kind::Rect, r, bar->backColor)) back->cornerRadius = bar->cornerRadius;
             float f = bar->fraction();
-            if (f > 0) item(DrawItem::Kind::Rect, {r.x, r.y, r.w * f, r.h}, bar->fillColor).cornerRadius = bar->cornerRadius;
+            if (f <= 0) continue;
+            if (DrawItem* fill = item(DrawItem::Kind::Rect, {r.x, r.y, r.w * f, r.h}, bar->fillColor))
+                fill->cornerRadius = bar->cornerRadius;
         }
     }
     if (v.get<ScrollArea>()) {

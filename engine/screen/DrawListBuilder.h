@@ -12,10 +12,18 @@ class TextMetrics;
 // an image becomes a rectangle or a picture, a label its fitted lines, a progress bar a
 // back and a fill rectangle. Clip transforms and alpha carry down the tree; scroll areas
 // clip what lies below them.
+//
+// It writes over the items already in the list (call finish() at the end), so a list built
+// into again frame after frame keeps its items' buffers instead of allocating them anew.
+// With `cullClipped`, items that lie wholly outside the clip of their scroll area by more
+// than their own size are left out (they would draw nothing).
 class DrawListBuilder {
 public:
-    explicit DrawListBuilder(TextMetrics& metrics) : metrics_(metrics) {}
+    explicit DrawListBuilder(TextMetrics& metrics, bool cullClipped = false)
+        : metrics_(metrics), cull_(cullClipped) {}
     void add(const View& layer, DrawList& out);
+    // Drops the items left over from the list's previous contents.
+    void finish(DrawList& out) const { out.items.resize(used_); }
 
 private:
     struct Context {
@@ -26,7 +34,11 @@ private:
         Rect clip;
     };
     void visit(const View& v, const Context& parent, DrawList& out);
+    // The next item, reset to its defaults (its text and picture buffers kept).
+    DrawItem& next(DrawList& out);
     TextMetrics& metrics_;
+    bool cull_;
+    size_t used_ = 0;
 };
 
 }  // namespace eng

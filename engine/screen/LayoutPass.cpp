@@ -54,6 +54,30 @@ void layout(View& v) {
 
 void LayoutPass::run(View& root) { layout(root); }
 
+void LayoutPass::Plan::collect(View& v) {
+    if (!v.activeSelf()) return;
+    if (v.get<GridLayout>()) steps_.push_back({&v, Act::Place});
+    for (auto& ch : v.children()) collect(*ch);
+    if (v.get<ScrollArea>())
+        steps_.push_back({&v, Act::Measure});
+    else if (v.contentScroll() != 0)
+        steps_.push_back({&v, Act::Unscroll});
+}
+
+void LayoutPass::Plan::run() const {
+    for (const Step& s : steps_) {
+        switch (s.act) {
+            case Act::Place:
+                if (auto* g = s.view->get<GridLayout>()) placeGrid(*s.view, *g);
+                break;
+            case Act::Measure:
+                if (auto* a = s.view->get<ScrollArea>()) measure(*s.view, *a);
+                break;
+            case Act::Unscroll: s.view->setContentScroll(0); break;
+        }
+    }
+}
+
 void LayoutPass::scrollBy(View& area, float amount) {
     if (auto* s = area.get<ScrollArea>()) {
         s->offset += amount;

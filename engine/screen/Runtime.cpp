@@ -13,9 +13,11 @@
 #include "engine/components/Toggle.h"
 #include "engine/log/Log.h"
 #include "engine/screen/DrawListBuilder.h"
+#include "engine/screen/FrameLists.h"
 #include "engine/screen/HitTester.h"
 #include "engine/screen/LayoutPass.h"
 #include "engine/screen/TreeDump.h"
+#include "engine/view/TreeRevision.h"
 
 namespace eng {
 namespace {
@@ -24,17 +26,6 @@ Runtime* g_current = nullptr;
 
 std::unique_ptr<View> makeLayer(const char* name) {
     return std::make_unique<View>(name, Rect{0, 0, kDesignWidth, kDesignHeight});
-}
-
-// Active behaviours in start order: executionOrder, then tree order.
-std::vector<Behaviour*> activeBehaviours(View& screen, View& persistent, View& overlay) {
-    std::vector<Behaviour*> out;
-    screen.getAllInChildren(out, true);
-    persistent.getAllInChildren(out, true);
-    overlay.getAllInChildren(out, true);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Behaviour* a, Behaviour* b) { return a->executionOrder < b->executionOrder; });
-    return out;
 }
 
 bool live(Behaviour* b) { return !b->destroyed() && b->view().activeInHierarchy(); }
@@ -132,11 +123,17 @@ View* Runtime::findView(std::string_view name) const {
     return nullptr;
 }
 
+FrameLists& Runtime::lists() {
+    lists_.refresh({root_.get(), persistent_.get(), overlay_.get()});
+    return lists_;
+}
+
 void Runtime::startBecameActive() {
-    auto list = activeBehaviours(*root_, *persistent_, *overlay_);
-    for (Behaviour* b : list)
+    // A copy: an awake() or start() that adds views changes the lists; those start next time.
+    startList_ = lists().shownBehaviours();
+    for (Behaviour* b : startList_)
         if (!b->awoken() && live(b)) b->runAwake();
-    for (Behaviour* b : list)
+    for (Behaviour* b : startList_)
         if (!b->started() && live(b)) b->runStart();
 }
 
@@ -170,7 +167,9 @@ void Runtime::runStep(float dt, bool readInput) {
     backPressed_ = false;
     keysTyped_.clear();
 
-    layout();
+    // The last step ended laid out, as drawn; taps meet what is shown unless views came or
+    // went since.
+    if (laidOutShape_ != TreeRevision::shape) layout();
     bool inputArrived = false;
     if (backends_.input && readInput)
         for (const InputEvent& e : backends_.input->poll()) {
@@ -183,23 +182,28 @@ void Runtime::runStep(float dt, bool readInput) {
     }
 
     startBecameActive();
-    for (Behaviour* b : activeBehaviours(*root_, *persistent_, *overlay_))
+    // Each phase works on a copy of its list as it stood when the phase began, as the views
+    // it touches may change the trees' shape.
+    phaseBehaviours_ = lists().shownBehaviours();
+    for (Behaviour* b : phaseBehaviours_)
         if (b->started() && live(b)) b->update(dt);
 
     // Routines run whether or not their view is shown; they stop only with their behaviour.
-    std::vector<Behaviour*> all;
-    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) layer->getAllInChildren(all);
-    for (Behaviour* b : all)
+    phaseBehaviours_ = lists().allBehaviours();
+    for (Behaviour* b : phaseBehaviours_)
         if (!b->destroyed()) b->tickRoutines(time_);
 
-    std::vector<Animator*> animators;
-    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) layer->getAllInChildren(animators, true);
-    for (Animator* a : animators)
+    phaseAnimators_ = lists().animators();
+    for (Animator* a : phaseAnimators_)
         if (!a->destroyed() && a->view().activeInHierarchy()) a->advance(dt);
 
     startBecameActive();
 
-    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) layer->sweep();
+    // Only when something was marked for removal: the sweep visits every view.
+    if (const auto removals = TreeRevision::removals; removals != sweptRemovals_) {
+        for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) layer->sweep();
+        sweptRemovals_ = removals;
+    }
     if (dragArea_ && !holds(dragArea_)) dragArea_ = nullptr;
     if (pendingScreen_ >= 0) {
         changeScreen();
@@ -211,9 +215,10 @@ void Runtime::runStep(float dt, bool readInput) {
 
     drew_ = false;
     if (backends_.renderer) {
-        DrawList frame = buildDrawList();
-        if (redraw_ || frame != lastFrame_) {
-            lastFrame_ = std::move(frame);
+        // Built over the frame before last, whose buffers it reuses.
+        buildDrawList(nextFrame_, true);
+        if (redraw_ || nextFrame_ != lastFrame_) {
+            std::swap(lastFrame_, nextFrame_);
             backends_.renderer->draw(lastFrame_);
             drew_ = true;
             redraw_ = false;
@@ -229,17 +234,13 @@ double Runtime::computeRest(bool inputArrived) const {
     // frame): the next frame looks again.
     if (inputArrived || drew_ || redraw_ || backQueued_ > 0 || pendingScreen_ >= 0) return 0;
     double wake = std::numeric_limits<double>::infinity();
-    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) {
-        std::vector<Animator*> animators;
-        layer->getAllInChildren(animators, true);
-        for (Animator* a : animators)
-            if (a->isPlaying()) return 0;
-        std::vector<Behaviour*> behaviours;
-        layer->getAllInChildren(behaviours);
-        for (Behaviour* b : behaviours) {
-            wake = std::min(wake, b->nextRoutineWake());
-            if (b->started() && live(b)) wake = std::min(wake, time_ + b->secondsUntilDue());
-        }
+    const FrameLists& lists = const_cast<Runtime*>(this)->lists();
+    for (Animator* a : lists.animators())
+        if (!a->destroyed() && a->isPlaying()) return 0;
+    for (Behaviour* b : lists.allBehaviours()) {
+        if (b->destroyed()) continue;
+        wake = std::min(wake, b->nextRoutineWake());
+        if (b->started() && live(b)) wake = std::min(wake, time_ + b->secondsUntilDue());
     }
     return std::max(0.0, wake - time_);
 }
@@ -321,17 +322,23 @@ View* Runtime::tapAt(Vec2 p) {
 }
 
 void Runtime::layout() {
-    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) LayoutPass::run(*layer);
+    lists().layout().run();
+    laidOutShape_ = TreeRevision::shape;
 }
 
 TextMetrics& Runtime::metrics() { return backends_.metrics ? *backends_.metrics : fallbackMetrics_; }
 
 DrawList Runtime::buildDrawList() {
-    layout();
     DrawList list;
-    DrawListBuilder builder(metrics());
-    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) builder.add(*layer, list);
+    buildDrawList(list, false);
     return list;
+}
+
+void Runtime::buildDrawList(DrawList& into, bool cullClipped) {
+    layout();
+    DrawListBuilder builder(metrics(), cullClipped);
+    for (View* layer : {root_.get(), persistent_.get(), overlay_.get()}) builder.add(*layer, into);
+    builder.finish(into);
 }
 
 std::string Runtime::dumpTree() const {

@@ -8,6 +8,7 @@
 #include "engine/backend/Backends.h"
 #include "engine/backend/DrawList.h"
 #include "engine/clip/Clip.h"
+#include "engine/screen/FrameLists.h"
 #include "engine/text/ApproximateTextMetrics.h"
 #include "engine/view/View.h"
 
@@ -19,7 +20,7 @@ namespace eng {
 // would reach a game engine's static API.
 //
 // Frame order, step(dt):
-//   1. layout (grids, scroll areas), then input: taps are hit-tested to the topmost enabled
+//   1. layout (grids, scroll areas) if views came or went since the last, then input: taps are hit-tested to the topmost enabled
 //      button, the back key is "pressed" for this frame only (one Back event = one frame;
 //      two that arrive together press it in two frames running); a shown BackKeyCatcher
 //      takes the press instead,
@@ -117,12 +118,16 @@ public:
     const DrawList& lastFrame() const { return lastFrame_; }
     // Lays out and builds the draw list of the current tree (what step() draws).
     DrawList buildDrawList();
+    // The same into `into`, over what it holds; with `cullClipped`, without the items that
+    // lie far outside their scroll area (what step() draws).
+    void buildDrawList(DrawList& into, bool cullClipped);
 
     // Lines "name [active|inactive] x,y wxh Components..." indented by depth.
     std::string dumpTree() const;
 
 private:
     void runStep(float dt, bool readInput);
+    FrameLists& lists();
     double computeRest(bool inputArrived) const;
     void changeScreen();
     void handle(const InputEvent& e);
@@ -151,7 +156,12 @@ private:
     float dt_ = 0;
     long frames_ = 0;
     ClipLibrary clips_;
-    DrawList lastFrame_;
+    DrawList lastFrame_, nextFrame_;
+    FrameLists lists_;
+    std::vector<Behaviour*> startList_, phaseBehaviours_;  // kept for their capacity
+    std::vector<Animator*> phaseAnimators_;
+    std::uint64_t sweptRemovals_ = 0;
+    std::uint64_t laidOutShape_ = ~std::uint64_t{0};
     double rest_ = 0;
     bool drew_ = false;
     bool redraw_ = true;  // the first frame is always drawn

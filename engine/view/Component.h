@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/view/TreeRevision.h"
+
 namespace eng {
 
 class View;
@@ -93,7 +95,10 @@ public:
 
     // Removes the component at the end of the current frame step; a removed behaviour is
     // never started or updated again, and its routines stop.
-    void destroySelf() { destroyed_ = true; }
+    void destroySelf() {
+        destroyed_ = true;
+        ++TreeRevision::removals;
+    }
     bool destroyed() const { return destroyed_; }
 
 protected:

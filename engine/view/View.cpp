@@ -1,18 +1,21 @@
 #include "engine/view/View.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
 View::View(std::string name, Rect r) : rect(r), name_(std::move(name)) {}
 
 View::~View() {
+    ++TreeRevision::shape;
     // Components first: a behaviour's routines may still point into the children.
     components_.clear();
     children_.clear();
 }
 
 View& View::addChild(std::unique_ptr<View> child) {
+    ++TreeRevision::shape;
     child->parent_ = this;
     children_.push_back(std::move(child));
     return *children_.back();
@@ -37,6 +40,7 @@ void View::setSiblingIndex(int index) {
     index = std::clamp(index, 0, last);
     int from = siblingIndex();
     if (from == index) return;
+    ++TreeRevision::shape;
     // Same as removing the child and inserting it at `index`: the ones in between shift by one.
     auto first = sibs.begin();
     if (from < index)
@@ -49,6 +53,7 @@ std::unique_ptr<View> View::detach() {
     if (!parent_) return nullptr;
     auto& sibs = parent_->children_;
     auto it = std::find_if(sibs.begin(), sibs.end(), [this](auto& c) { return c.get() == this; });
+    ++TreeRevision::shape;
     std::unique_ptr<View> self = std::move(*it);
     sibs.erase(it);
     parent_ = nullptr;
@@ -116,14 +121,60 @@ View* View::findPath(std::string_view path) const {
 }
 
 void View::attach(std::unique_ptr<Component> component) {
+    ++TreeRevision::shape;
     component->view_ = this;
     components_.push_back(std::move(component));
 }
 
 void View::sweep() {
-    std::erase_if(components_, [](auto& c) { return c->destroyed(); });
-    std::erase_if(children_, [](auto& c) { return c->destroyPending_; });
+    if (std::erase_if(components_, [](auto& c) { return c->destroyed(); }) > 0) ++TreeRevision::shape;
+    std::erase_if(children_, [](auto& c) { return c->destroyPending_; });  // their destructors count
     for (auto& ch : children_) ch->sweep();
+}
+
+void View::moveChildren(const std::vector<int>& targets) {
+    const int n = static_cast<int>(children_.size());
+    if (n < 2 || targets.empty()) return;
+    ++TreeRevision::shape;
+    // Positions in blocks of about sqrt(n): each move finds, removes and inserts in
+    // O(sqrt(n)) instead of shifting the whole list.
+    const size_t block = static_cast<size_t>(std::sqrt(static_cast<double>(n))) + 1;
+    std::vector<std::vector<int>> blocks;
+    for (int i = 0; i < n; ++i) {
+        if (blocks.empty() || blocks.back().size() == block) blocks.emplace_back().reserve(2 * block);
+        blocks.back().push_back(i);
+    }
+    // The block holding position `pos` and the offset in it; with `atEnd`, a position one
+    // past a block's last element stays in that block (an insertion there).
+    auto locate = [&blocks](int pos, bool atEnd) {
+        size_t b = 0;
+        while (b + 1 < blocks.size() &&
+               (atEnd ? pos > static_cast<int>(blocks[b].size()) : pos >= static_cast<int>(blocks[b].size()))) {
+            pos -= static_cast<int>(blocks[b].size());
+            ++b;
+        }
+        return std::pair{b, pos};
+    };
+    for (int i = 0; i < n && i < static_cast<int>(targets.size()); ++i) {
+        const int to = std::clamp(targets[static_cast<size_t>(i)], 0, n - 1);
+        if (to == i) continue;
+        auto [from, at] = locate(i, false);
+        const int moved = blocks[from][static_cast<size_t>(at)];
+        blocks[from].erase(blocks[from].begin() + at);
+        auto [into, off] = locate(to, true);
+        auto& dst = blocks[into];
+        dst.insert(dst.begin() + off, moved);
+        if (dst.size() > 2 * block) {
+            std::vector<int> tail(dst.begin() + static_cast<long>(block), dst.end());
+            dst.resize(block);
+            blocks.insert(blocks.begin() + static_cast<long>(into) + 1, std::move(tail));
+        }
+    }
+    std::vector<std::unique_ptr<View>> ordered;
+    ordered.reserve(children_.size());
+    for (auto& b : blocks)
+        for (int i : b) ordered.push_back(std::move(children_[static_cast<size_t>(i)]));
+    children_ = std::move(ordered);
 }
 
 }  // namespace eng

@@ -44,17 +44,26 @@ public:
     // the old and the new position by one (the others keep their order).
     int siblingIndex() const;
     void setSiblingIndex(int index);
+    // Moves children as setSiblingIndex(targets[i]) on the child then at position i would,
+    // for i = 0, 1, ... in turn, without the quadratic cost of those calls (a shuffle).
+    void moveChildren(const std::vector<int>& targets);
     // Takes this view out of its parent and hands it over.
     std::unique_ptr<View> detach();
     // Destroys this view and its subtree at the end of the current frame step.
-    void destroyLater() { destroyPending_ = true; }
+    void destroyLater() {
+        destroyPending_ = true;
+        ++TreeRevision::removals;
+    }
     bool destroyPending() const { return destroyPending_; }
     // Path from the root's child down, "Board/Grid/Tile3" (the root's own name left out).
     std::string path() const;
 
     // ---- active flags
     bool activeSelf() const { return active_; }
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active) {
+        if (active_ != active) ++TreeRevision::shape;
+        active_ = active;
+    }
     bool activeInHierarchy() const;
 
     // ---- layout and position

@@ -157,6 +157,14 @@ void SdlRenderer::setClip(const DrawItem& item) {
 }
 
 void SdlRenderer::draw(const DrawList& frame) {
+    if (window_) {
+        // The software renderer draws into this surface too; the blitter writes 32-bit
+        // pixels with the colour in the low three bytes, which both formats share.
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        bool fits = surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                surface->format->format == SDL_PIXELFORMAT_RGB888);
+        setDirectTarget(fits ? surface : nullptr);
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     box_ = Letterbox::fit(w, h);

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Window;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Color;
@@ -37,6 +38,10 @@ public:
 
     // Drawing into a memory surface (the offscreen canvas): plain fills are written to it
     // directly, which SDL's software fill is slow at for narrow rows. ARGB8888 only.
+    // A software window: each frame is drawn straight into the window's own surface, through
+    // the same blitter as the offscreen canvas (the surface is looked up every frame, as a
+    // resize replaces it). Does nothing for an accelerated renderer.
+    void drawIntoWindowSurface(SDL_Window* window) { window_ = window; }
     void setDirectTarget(SDL_Surface* surface) {
         direct_ = surface;
         text_.keepSurfaces(surface != nullptr);
@@ -77,6 +82,7 @@ private:
     TextCache text_;
     long frames_ = 0;
     SDL_Surface* direct_ = nullptr;
+    SDL_Window* window_ = nullptr;
     bool queued_ = false;
     bool clipSet_ = false;
     Letterbox::PixelRect clip_{0, 0, 0, 0};

@@ -178,3 +178,74 @@ TEST_F(BoardShots, LevelComplete) {
     steps(50);
     shoot("complete-en");
 }
+
+// The moments the board answers the player, mid-animation, in English and Russian.
+class FeedbackShots : public BoardShots, public ::testing::WithParamInterface<int> {
+protected:
+    std::string lang() const { return GetParam() == 2 ? "ru" : "en"; }
+    void tapAnywhere(const std::string& name) {
+        runtime->layout();
+        eng::View* v = runtime->root().find(name);
+        ASSERT_NE(v, nullptr) << name;
+        ASSERT_NE(runtime->tapAt(v->screenRect().centre()), nullptr) << name;
+        steps(1);
+    }
+};
+
+TEST_P(FeedbackShots, RightWordMidFlight) {
+    open(0, GetParam(), 0, {});
+    for (auto* t : tilesOf(2)) tap(*t);
+    steps(11);
+    shoot("feedback-right-" + lang());
+}
+
+TEST_P(FeedbackShots, WrongEntryMidShake) {
+    open(0, GetParam(), 0, {});
+    tap(*tilesOf(0)[0]);
+    tap(*tilesOf(1)[0]);
+    tap(*tilesOf(0).back());
+    steps(3);
+    EXPECT_NE(runtime->root().find("FieldBox")->clip.offsetX, 0);
+    shoot("feedback-wrong-" + lang());
+}
+
+TEST_P(FeedbackShots, NotEnoughCoins) {
+    open(1, GetParam(), 0, {});
+    SaveValue poor;
+    poor.LoadSave();
+    poor.coins = 20;
+    poor.ValueSave();
+    // A rewarded video on offer, as the ad manager shows it once one is ready.
+    runtime->root().findPath("Board/BottomBar/RewardButton")->setActive(true);
+    board().get->ForBigHint(1);
+    steps(12);
+    shoot("feedback-coins-" + lang());
+}
+
+TEST_P(FeedbackShots, LevelListAfterNext) {
+    runtime->registerScreen(ScreenIndex::LevelSelection, buildLevelSelectionScreen);
+    LangList::translate = GetParam();
+    SaveValue s;
+    s.rate = true;
+    s.languageCount = GetParam();
+    s.progress_ended_levels[static_cast<size_t>(GetParam())] = 46;
+    s.ValueSave();
+    PlayScene::sizeTiles = 0;
+    LevelBulding::indexT = 46;
+    LevelBulding::translateTextLevel = "level 47";
+    runtime->openScreen(ScreenIndex::Board);
+    steps(40);
+    const size_t words = board().createText->Lname.size();
+    for (size_t w = 0; w < words; ++w) {
+        for (auto* t : tilesOf(static_cast<int>(w))) tap(*t);
+        steps(40);
+    }
+    ASSERT_TRUE(board().finished());
+    tapAnywhere("NextButton");
+    steps(2);
+    ASSERT_EQ(runtime->currentScreen(), ScreenIndex::LevelSelection);
+    shoot("feedback-levels-after-next-" + lang());
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, FeedbackShots, ::testing::Values(0, 2),
+                         [](const auto& info) { return info.param == 2 ? "Russian" : "English"; });

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"
 #include "engine/view/View.h"
@@ -36,6 +40,39 @@ TEST(View, SetSiblingIndexShiftsTheOthersLikeRemoveAndInsert) {
         moved.setSiblingIndex(c.to);
         EXPECT_EQ(order(root), c.expected) << c.from << " -> " << c.to;
         EXPECT_EQ(&moved, &root.child(static_cast<size_t>(moved.siblingIndex())));
+    }
+}
+
+// The board's shuffle: every child in turn moved to a drawn position. The batch must end in
+// the order the single moves give, whatever the targets (out of range ones clamp).
+TEST(View, MoveChildrenEndsInTheOrderOfTheSameMovesOneAtATime) {
+    std::mt19937 rng(7);
+    struct Case {
+        const char* what;
+        int children;
+        int lowest, highest;  // targets drawn from this range
+    } cases[] = {
+        {"none", 0, 0, 0},          {"one", 1, -3, 3},        {"two", 2, 0, 1},
+        {"a board", 79, 0, 78},     {"out of range", 40, -10, 60},
+        {"a big board", 3000, 0, 2999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uniform_int_distribution<int> pick(c.lowest, c.highest);
+        std::vector<int> targets;
+        for (int i = 0; i < c.children; ++i) targets.push_back(pick(rng));
+        View one("one"), batch("batch");
+        for (int i = 0; i < c.children; ++i) {
+            one.addChild(std::to_string(i));
+            batch.addChild(std::to_string(i));
+        }
+        for (int i = 0; i < c.children; ++i) one.child(static_cast<size_t>(i)).setSiblingIndex(targets[static_cast<size_t>(i)]);
+        batch.moveChildren(targets);
+        ASSERT_EQ(batch.childCount(), one.childCount());
+        for (size_t i = 0; i < one.childCount(); ++i) {
+            ASSERT_EQ(batch.child(i).name(), one.child(i).name()) << "at " << i;
+            EXPECT_EQ(batch.child(i).parent(), &batch);
+        }
     }
 }
 
