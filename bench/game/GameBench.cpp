@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/CreateTextTile.h"
+#include "board/EntryFeedback.h"
 #include "board/GetHints.h"
 #include "board/MAINCreatorTiles.h"
 #include "data/LangList.h"
@@ -23,6 +24,7 @@
 #include "save/SaveValue.h"
 #include "screens/Screens.h"
 #include "board/PrefabComponentTiles.h"
+#include "engine/components/Animator.h"
 #include "engine/components/Label.h"
 #include "tools/autoplay/BoardSolver.h"
 #include "tools/autoplay/TapTargets.h"
@@ -108,9 +110,17 @@ void BM_BusyBoardFrameInSoftware(benchmark::State& state) {
         }
     }
     const long kind = state.range(0);
+    EntryFeedback* feedback = main->view().get<EntryFeedback>();
     long frame = 0;
     for (auto _ : state) {
         if (kind == 1 && frame % 30 == 0) main->StartAnimationTile();
+        if (kind == 3 && frame % 30 == 0 && feedback) {
+            // The answers to entries on top of the tiles' clips: the field shakes and flashes,
+            // "+N" rises to the coin pill.
+            main->StartAnimationTile();
+            if (feedback->fieldAnimator) feedback->fieldAnimator->play(EntryFeedback::kWrongClip);
+            if (feedback->gainAnimator) feedback->gainAnimator->play(EntryFeedback::kGainClip);
+        }
         if (kind == 2 && frame % 22 == 0 && main->get) main->get->ShuffleFree();
         ++frame;
         drawn.runtime.step(1.0f / 60);
@@ -119,7 +129,8 @@ void BM_BusyBoardFrameInSoftware(benchmark::State& state) {
     state.counters["selected"] = static_cast<double>(main->createText->Tpreslice.size());
 }
 // Argument 1: the tiles' clips restarted every half second; 2: the grid shuffled over and
-// over, so every tile is turned (drawn with smooth edges) most of the time; 0: at rest.
-BENCHMARK(BM_BusyBoardFrameInSoftware)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
+// over, so every tile is turned (drawn with smooth edges) most of the time; 3: as 1 with the
+// wrong-entry shake and the rising coins playing too; 0: at rest.
+BENCHMARK(BM_BusyBoardFrameInSoftware)->Arg(1)->Arg(2)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -49,6 +50,15 @@ bool isNfc(const std::string& word) {
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every level's word list in every language: lists[level][language].
+std::vector<std::vector<std::vector<std::string>>> allLists() {
+    std::vector<std::vector<std::vector<std::string>>> lists(TVT::kLevels);
+    for (int level = 0; level < TVT::kLevels; ++level)
+        for (int language = 0; language < TVT::kLanguages; ++language)
+            lists[static_cast<size_t>(level)].push_back(LevelAssets::readWordList(level, language));
+    return lists;
 }
 
 uint32_t bigEndian(const std::string& bytes, size_t at) {
@@ -115,6 +125,82 @@ TEST_F(LevelContent, EveryWordHasItsOwnReadablePicture) {
             EXPECT_GE(bigEndian(bytes, 20), 512u) << file;
             auto [it, fresh] = pictureOf.emplace(bytes, file);
             EXPECT_TRUE(fresh) << file << " shows the same picture as " << it->second;
+        }
+    }
+}
+
+// A space is cut into a slice like any letter, and "A " is hard to tell from "A" on a tile: answers
+// of two words stay rare, and the first twenty levels, where players learn the board, have none.
+TEST_F(LevelContent, AnswersWithASpaceAreRareAndNeverEarly) {
+    constexpr int kFirstLevelsWithoutSpaces = 20;
+    auto lists = allLists();
+    for (int language = 0; language < TVT::kLanguages; ++language) {
+        auto index = static_cast<size_t>(language);
+        int answers = 0;
+        std::vector<std::string> spaced;
+        for (int level = 0; level < TVT::kLevels; ++level) {
+            for (const auto& word : lists[static_cast<size_t>(level)][index]) {
+                ++answers;
+                if (word.find(' ') == std::string::npos) continue;
+                spaced.push_back(word);
+                EXPECT_GE(level, kFirstLevelsWithoutSpaces)
+                    << TVT::fileName[index] << " level " << level << ": '" << word << "' holds a space";
+            }
+        }
+        std::string all;
+        for (const auto& word : spaced) all += " '" + word + "'";
+        EXPECT_LE(spaced.size() * 50, static_cast<size_t>(answers))
+            << TVT::fileName[index] << ": " << spaced.size() << " of " << answers
+            << " answers hold a space, more than 2%:" << all;
+    }
+}
+
+// Every level keeps words a player can start on, level 0 is short words only, and the words grow
+// longer towards the end of the game.
+TEST_F(LevelContent, EveryLevelHasItsEasyWordsAndWordsGrowLonger) {
+    constexpr size_t kEasyLength = 8;        // four slices
+    constexpr int kEasyWords = 2;            // so the first find is not a lone giveaway
+    constexpr size_t kFirstLevelLength = 5;  // every answer of level 0
+    auto lists = allLists();
+    for (int language = 0; language < TVT::kLanguages; ++language) {
+        auto index = static_cast<size_t>(language);
+        const std::string& code = TVT::fileName[index];
+        double firstTen = 0, lastTen = 0;
+        for (int level = 0; level < TVT::kLevels; ++level) {
+            const auto& list = lists[static_cast<size_t>(level)][index];
+            int easy = 0;
+            for (const auto& word : list) {
+                size_t length = TextCase::length(word);
+                if (length <= kEasyLength) ++easy;
+                if (level == 0) EXPECT_LE(length, kFirstLevelLength) << code << " level 0: " << word;
+                if (level < 10) firstTen += static_cast<double>(length) / static_cast<double>(list.size());
+                if (level >= TVT::kLevels - 10)
+                    lastTen += static_cast<double>(length) / static_cast<double>(list.size());
+            }
+            EXPECT_GE(easy, kEasyWords) << code << " level " << level << " has " << easy << " answers of "
+                                        << kEasyLength << " letters or fewer to start on";
+        }
+        EXPECT_LT(firstTen, lastTen) << code << ": the last ten levels' answers are not longer than the first ten's";
+    }
+}
+
+// A word shared by two things in one language (a ball and a balloon both BALLON) is fine, but the
+// player should not meet it for the second thing soon after the first.
+TEST_F(LevelContent, AWordSharedByTwoThingsComesBackOnlyFiveLevelsLater) {
+    constexpr int kMinimumGap = 5;
+    auto lists = allLists();
+    for (int language = 0; language < TVT::kLanguages; ++language) {
+        auto index = static_cast<size_t>(language);
+        std::map<std::string, int> lastLevel;
+        for (int level = 0; level < TVT::kLevels; ++level) {
+            for (const auto& word : lists[static_cast<size_t>(level)][index]) {
+                auto [it, fresh] = lastLevel.emplace(word, level);
+                if (fresh) continue;
+                EXPECT_GE(level - it->second, kMinimumGap)
+                    << TVT::fileName[index] << ": " << word << " in level " << it->second << " and again in level "
+                    << level;
+                it->second = level;
+            }
         }
     }
 }

@@ -2,6 +2,11 @@
 // list it is made from, and that every OpenMoji picture keeps its attribution.
 #include <gtest/gtest.h>
 
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -54,13 +59,25 @@ std::string readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The picture's file name part after the index, as build_levels.py makes it from the English word.
+// The picture's file name part after the index, as build_levels.py makes it from the English word:
+// plain ASCII, accents folded (PIÑATA -> pinata), every other run of characters a single hyphen.
 std::string slug(const std::string& english) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::vector<UChar> utf16(english.size() + 1), folded(4 * english.size() + 8);
+    int32_t length = 0;
+    u_strFromUTF8(utf16.data(), static_cast<int32_t>(utf16.size()), &length, english.data(),
+                  static_cast<int32_t>(english.size()), &status);
+    const UNormalizer2* nfkd = unorm2_getNFKDInstance(&status);
+    length = unorm2_normalize(nfkd, utf16.data(), length, folded.data(), static_cast<int32_t>(folded.size()),
+                              &status);
+    if (U_FAILURE(status)) return "<" + english + " does not decompose>";
     std::string out;
-    for (char c : english) {
-        bool keep = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a'), keep = true;
-        if (keep) out += c;
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U16_NEXT(folded.data(), i, length, c);
+        if (u_charType(c) == U_NON_SPACING_MARK) continue;
+        c = u_tolower(c);
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += static_cast<char>(c);
         else if (!out.empty() && out.back() != '-') out += '-';
     }
     while (!out.empty() && out.back() == '-') out.pop_back();
@@ -122,6 +139,22 @@ TEST(ThingsTable, EveryOpenMojiPictureIsAttributedAndNothingElse) {
     }
     for (const auto& file : listed)
         EXPECT_TRUE(wanted.count(file)) << file << " is listed as OpenMoji in LICENSES.md but is not one";
+}
+
+TEST(ThingsTable, EveryPictureIsNamedAfterItsIndexAndEnglishWord) {
+    std::map<int, std::set<std::string>> wanted;
+    for (const auto& thing : readThings()) {
+        auto& names = wanted[thing.level];
+        names.insert(twoDigits(names.size()) + "-" + slug(thing.words[0]) + ".png");
+    }
+    ASSERT_FALSE(wanted.empty());
+    for (const auto& [level, names] : wanted) {
+        std::string folder = kRoot + "/assets/levels/level_" + std::to_string(level) + "/image";
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            found.insert(entry.path().filename().string());
+        EXPECT_EQ(found, names) << folder << " does not follow things.tsv: run tools/content/build_levels.py";
+    }
 }
 
 namespace {
@@ -189,5 +222,17 @@ TEST(ThingsTable, EveryPictureHasItsPackageAndLicenceListed) {
             EXPECT_NE((*row)[1].find(packageOf(things[k])), std::string::npos)
                 << files[k] << " comes from " << packageOf(things[k]) << " but its LICENSES.md row names another source";
         }
+    }
+}
+
+// OpenMoji's flat, outlined pictures stand out among the Fluent ones: one a level at most.
+TEST(ThingsTable, OpenMojiPicturesStayTheExceptionAtOneALevel) {
+    std::map<int, std::vector<std::string>> openMoji;  // level -> its OpenMoji things' English words
+    for (const auto& thing : readThings())
+        if (thing.source.rfind("openmoji:", 0) == 0) openMoji[thing.level].push_back(thing.words[0]);
+    for (const auto& [level, words] : openMoji) {
+        std::string all;
+        for (const auto& word : words) all += " " + word;
+        EXPECT_LE(words.size(), 1u) << "level " << level << " has " << words.size() << " OpenMoji pictures:" << all;
     }
 }

@@ -123,10 +123,21 @@ TEST_F(LevelScreenTest, ColoursRunThroughTheListWhateverTheState) {
 }
 
 TEST_F(LevelScreenTest, CaptionsAndTitleAreInTheCurrentLanguage) {
-    openLevels(2, 0);
-    EXPECT_EQ(button(0).namesbutton->text, "уровень 1");
-    EXPECT_EQ(button(11).namesbutton->text, "уровень 12");
-    EXPECT_EQ(building().chooselevel->text, "выбери уровень");
+    // German is written "Ebene wählen": its title shows the lower-casing, its captions not.
+    const struct {
+        int language;
+        const char* first;
+        const char* twelfth;
+        const char* title;
+    } cases[] = {{2, "уровень 1", "уровень 12", "выбери уровень"}, {5, "Ebene 1", "Ebene 12", "ebene wählen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        restart();
+        openLevels(c.language, 0);
+        EXPECT_EQ(button(0).namesbutton->text, c.first);
+        EXPECT_EQ(button(11).namesbutton->text, c.twelfth);
+        EXPECT_EQ(building().chooselevel->text, c.title);
+    }
 }
 
 TEST_F(LevelScreenTest, OpenLevelShowsPleaseWaitForAFewFramesThenABoardFilledInFromItsFirstFrame) {

@@ -6,7 +6,7 @@ things.tsv holds one thing per line: the picture's source, its name in the seven
 pictures, or "openmoji:HEXCODE" for one of openmoji's colour pictures. Within a level the
 things keep the order of the file; that order is the word order.
 
-  build_levels.py --packages DIR [--levels assets/levels] [--text-only]
+  build_levels.py --packages DIR [--levels assets/levels] [--text-only] [--jobs N]
 
 DIR is the folder holding node_modules/fluentui-emoji and node_modules/openmoji (see
 fetch_packages.sh). Afterwards run quillmere-wordlists to write the seven word lists.
@@ -68,7 +68,13 @@ def picture_source(packages, source):
 
 
 def slug(english):
-    return re.sub(r"[^a-z0-9]+", "-", english.lower()).strip("-")
+    """The picture's file name after its index: the English word in plain ASCII, accents folded
+    (piñata -> pinata), so names survive every file system and archive unchanged."""
+    folded = "".join(c for c in unicodedata.normalize("NFKD", english.lower()) if not unicodedata.combining(c))
+    name = re.sub(r"[^a-z0-9]+", "-", folded).strip("-")
+    if not name:
+        fail(f"{english!r} gives no file name")
+    return name
 
 
 def png_size(path):
@@ -100,6 +106,7 @@ def main():
     parser.add_argument("--text-only", action="store_true", help="write the master word files only")
     parser.add_argument("--cache", default=os.path.join(tempfile.gettempdir(), "quillmere-picture-cache"),
                         help="folder keeping rasterised pictures between runs")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="pictures made at once")
     args = parser.parse_args()
     if not args.text_only and not args.packages:
         fail("--packages DIR is needed to make the pictures (or --text-only)")
@@ -134,7 +141,7 @@ def main():
             os.replace(cached + ".tmp", cached)
         shutil.copyfile(cached, png)
 
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         list(pool.map(make, jobs))
     if not args.text_only:
         update_licences(os.path.join(args.levels, "..", "LICENSES.md"), jobs)
@@ -145,8 +152,9 @@ def update_licences(path, jobs):
     """Keeps the list of openmoji pictures in LICENSES.md (CC BY-SA asks for their attribution)."""
     files = [os.path.relpath(png, os.path.dirname(path)) for svg, png in jobs if "/openmoji/" in svg]
     row = ("| " + ", ".join(f"`{f}`" for f in files) + " | the colour pictures of OpenMoji, the open-source"
-           " emoji and icon project, from the npm package `openmoji` 17.0.0, rasterised the same way |"
-           " CC BY-SA 4.0 (https://creativecommons.org/licenses/by-sa/4.0/) |")
+           " emoji and icon project (https://openmoji.org/), from the npm package `openmoji` 17.0.0, rasterised"
+           " the same way | CC BY-SA 4.0 (https://creativecommons.org/licenses/by-sa/4.0/),"
+           " `levels/LICENSE-openmoji.txt` |")
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     for i, line in enumerate(lines):

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/platform/sdl/TestPicture.h"
 #include "engine/log/Log.h"
 #include "engine/text/FalseRestrictWarning.h"
 #include "platform/sdl/OffscreenCanvas.h"
@@ -39,14 +40,12 @@ std::string show(Pixel p) {
 
 // A 64 x 32 picture, left half red, right half blue.
 std::string halvesPicture() {
-    std::string path = QUILLMERE_BINARY_DIR "/test-pictures/halves.png";
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     eng::sdl::SdlLibrary sdl;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Rect left{0, 0, 32, 32}, right{32, 0, 32, 32};
     SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
     SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-    IMG_SavePNG(s, path.c_str());
+    std::string path = saveTestPicture("halves.png", s);
     SDL_FreeSurface(s);
     return path;
 }

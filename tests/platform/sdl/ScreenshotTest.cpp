@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/platform/sdl/TestPicture.h"
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "engine/screen/Runtime.h"
@@ -21,14 +22,12 @@ namespace {
 
 // A 40 x 40 picture: green with a yellow top half.
 std::string flagPicture() {
-    std::string path = QUILLMERE_BINARY_DIR "/test-pictures/flag.png";
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     eng::sdl::SdlLibrary sdl;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Rect top{0, 0, 40, 20}, bottom{0, 20, 40, 20};
     SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 255, 220, 0, 255));
     SDL_FillRect(s, &bottom, SDL_MapRGBA(s->format, 0, 160, 0, 255));
-    IMG_SavePNG(s, path.c_str());
+    std::string path = saveTestPicture("flag.png", s);
     SDL_FreeSurface(s);
     return path;
 }

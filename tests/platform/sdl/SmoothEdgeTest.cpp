@@ -10,6 +10,7 @@
 #include <vector>
 #include <string>
 
+#include "tests/platform/sdl/TestPicture.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -29,12 +30,10 @@ constexpr eng::Color kInk{0.1f, 0.2f, 0.6f, 1};
 
 // A 64 x 64 picture in the ink colour.
 std::string inkPicture() {
-    std::string path = QUILLMERE_BINARY_DIR "/test-pictures/ink.png";
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     eng::sdl::SdlLibrary sdl;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 26, 51, 153, 255));
-    IMG_SavePNG(s, path.c_str());
+    std::string path = saveTestPicture("ink.png", s);
     SDL_FreeSurface(s);
     return path;
 }
