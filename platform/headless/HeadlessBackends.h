@@ -18,6 +18,12 @@ public:
     };
     std::vector<Played> played;
     int stops = 0;
+    // How many times a sound whose path ends with this file name was started.
+    int timesPlayed(const std::string& file) const {
+        int n = 0;
+        for (const Played& p : played) n += p.sound.ends_with(file);
+        return n;
+    }
     bool paused = false;
 };
 

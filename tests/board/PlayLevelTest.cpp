@@ -5,14 +5,6 @@
 
 namespace {
 
-int soundsPlayed(eng::HeadlessRunner& runner, const std::string& file) {
-    int n = 0;
-    for (const auto& p : runner.sound().played)
-        if (p.sound.size() >= file.size() && p.sound.compare(p.sound.size() - file.size(), file.size(), file) == 0)
-            ++n;
-    return n;
-}
-
 bool shown(eng::View* v) { return v && v->activeInHierarchy(); }
 
 std::vector<std::string> labels(const std::vector<PrefabComponentTiles*>& tiles) {
@@ -53,7 +45,7 @@ TEST_F(PlayLevel, LevelZeroFromTheFirstWordToTheVictoryWindow) {
         EXPECT_FALSE(photo(w)->view().activeSelf());
     }
 
-    EXPECT_EQ(soundsPlayed(*runner, "complete.wav"), 1);
+    EXPECT_EQ(runner->sound().timesPlayed("complete.wav"), 1);
     EXPECT_TRUE(shown(player->view("Board/RateWindow")));
     EXPECT_TRUE(shown(player->view("Board/winVictory")));
     const SaveValue after = saved();
@@ -93,7 +85,7 @@ TEST_P(LevelCompletion, SoundOnlyWithSoundOnRateWindowOnlyWhenNeverRated) {
     EXPECT_EQ(progress(), "solved 9 of 10");
 
     spell(9);
-    EXPECT_EQ(soundsPlayed(*runner, "complete.wav"), c.sound ? 1 : 0);
+    EXPECT_EQ(runner->sound().timesPlayed("complete.wav"), c.sound ? 1 : 0);
     EXPECT_EQ(shown(player->view("Board/RateWindow")), !c.rated);
     EXPECT_TRUE(shown(player->view("Board/winVictory")));
     const SaveValue after = saved();
@@ -270,10 +262,10 @@ TEST_F(PlayLevel, TheFieldShowsSlicesInSelectionOrderAndDeselectsByValue) {
 TEST_F(PlayLevel, EveryTapClicksWithSoundOn) {
     writeLevel(12, kTenWords);
     openBoard(12);
-    const int before = soundsPlayed(*runner, "click.wav");
+    const int before = runner->sound().timesPlayed("click.wav");
     tapTile(*letterTiles(0)[0]);
     tapTile(*letterTiles(0)[0]);
-    EXPECT_EQ(soundsPlayed(*runner, "click.wav"), before + 2);
+    EXPECT_EQ(runner->sound().timesPlayed("click.wav"), before + 2);
     EXPECT_EQ(letterTiles(0)[0]->view().get<eng::Animator>()->playCount("TextTile1"), 2);
 }
 

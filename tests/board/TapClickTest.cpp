@@ -13,12 +13,7 @@ public:
     using BoardFixture::tapTile;
 
 protected:
-    int clicks() {
-        int n = 0;
-        for (const auto& p : runner->sound().played)
-            if (p.sound.ends_with("click.wav")) ++n;
-        return n;
-    }
+    int clicks() { return runner->sound().timesPlayed("click.wav"); }
     void openWithSound(bool on) {
         SaveValue s;
         s.sound = on;

@@ -11,12 +11,7 @@ public:
     using MenuFixture::player;
 
 protected:
-    int clicks() {
-        int n = 0;
-        for (const auto& p : runner->sound().played)
-            if (p.sound.ends_with("click.wav")) ++n;
-        return n;
-    }
+    int clicks() { return runner->sound().timesPlayed("click.wav"); }
 };
 
 namespace {
