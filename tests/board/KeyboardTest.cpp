@@ -6,7 +6,7 @@ protected:
     // A fresh player on level 0 with the rules window closed; the same seed every time, so
     // two runs get the same decoys and the same grid.
     void freshBoard(const char* words = kTenWords) {
-        eng::Random::seed(11);
+        eng::Random::seed(TestEnvironment::seed());
         SaveValue().ValueSave();
         writeLevel(0, words);
         openBoard(0);
