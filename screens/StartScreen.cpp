@@ -17,6 +17,7 @@
 #include "menus/LoadScene.h"
 #include "menus/PlayScene.h"
 #include "screens/MenuLook.h"
+#include "screens/SaveFileLook.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
 #include "screens/Style.h"
@@ -172,4 +173,7 @@ void buildStartScreen(eng::View& root) {
     auto& moreCaption = captionOf(more);
     moreCaption.wrap = true;
     moreCaption.minFontSize = Style::textSmall - 8;
+
+    // Built last, so its window lies over everything else on the screen.
+    addSaveFileMenu(root, [&load] { load.Loadingnext(ScreenIndex::Language); });
 }
