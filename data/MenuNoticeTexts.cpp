@@ -70,3 +70,13 @@ const std::array<std::string, GameCounts::kLanguages> MenuNoticeTexts::saveFileN
     "Die Datei ließ sich hier nicht speichern. Dein Fortschritt bleibt erhalten.",
     "Non è stato possibile salvare il file qui. I tuoi progressi sono intatti.",
 };
+
+const std::array<std::string, GameCounts::kLanguages> MenuNoticeTexts::contentNotFetched = {
+    "The pictures could not be loaded. Check the connection.",
+    "Impossible de charger les images. Vérifiez la connexion.",
+    "Не удалось загрузить картинки. Проверьте подключение.",
+    "No se pudieron cargar las imágenes. Revisa la conexión.",
+    "Não foi possível carregar as imagens. Verifique a conexão.",
+    "Die Bilder ließen sich nicht laden. Prüfe die Verbindung.",
+    "Impossibile caricare le immagini. Controlla la connessione.",
+};

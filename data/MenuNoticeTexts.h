@@ -23,4 +23,7 @@ struct MenuNoticeTexts {
     static const std::array<std::string, GameCounts::kLanguages> saveFileRefused;
     // A sound file that the browser's storage would not take; nothing changed.
     static const std::array<std::string, GameCounts::kLanguages> saveFileNotWritten;
+
+    // Pictures that the browser could not fetch (no connection): the level stays closed.
+    static const std::array<std::string, GameCounts::kLanguages> contentNotFetched;
 };

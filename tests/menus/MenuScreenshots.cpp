@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeContentFetch.h"
 #include "FakeFileTransfer.h"
 #include "data/LangList.h"
 #include "data/ScreenIndex.h"
@@ -16,6 +17,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/screen/Runtime.h"
+#include "level/LevelAssets.h"
 #include "menus/PlayScene.h"
 #include "platform/headless/Headless.h"
 #include "platform/sdl/OffscreenCanvas.h"
@@ -146,4 +148,14 @@ TEST_F(MenuScreenshots, SaveFileWindowInEveryLanguage) {
         shoot(ScreenIndex::Start, player(lang, 0), std::string("savefile-refused-") + kCodes[lang] + ".png",
               "SaveFileButton", 60, "LoadButton");
     }
+}
+
+// The please-wait panel where pictures are fetched (the browser): its bar fills as they come.
+TEST_F(MenuScreenshots, PleaseWaitWhilePicturesAreFetched) {
+    FakeContentFetch fetch;
+    for (int level = 0; level < 50; ++level) {
+        auto pictures = LevelAssets::pictures(level);
+        fetch.arrive(pictures, level == 0 ? 4 : pictures.size());
+    }
+    shoot(ScreenIndex::LevelSelection, player(0, 0), "pleasewait-fetching-en.png", "LContent/LevelButton", 20);
 }
