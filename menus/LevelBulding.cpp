@@ -10,6 +10,8 @@
 #include "engine/components/ScrollArea.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
+#include "level/LevelAssets.h"
+#include "menus/ContentGate.h"
 #include "menus/LevelContent.h"
 #include "ui/Click.h"
 
@@ -133,5 +135,16 @@ void LevelBulding::ShowLevelInProgress() {
 // while the board's pictures are first decoded.
 eng::Routine LevelBulding::OpenBoard() {
     for (int i = 0; i < kPleaseWaitFrames; ++i) co_await eng::NextFrame{};
-    eng::Runtime::current().openScreen(ScreenIndex::Board);
+    auto open = [] { eng::Runtime::current().openScreen(ScreenIndex::Board); };
+    if (!picturesgate) {
+        open();
+        co_return;
+    }
+    // The next level's pictures are asked for as this one opens, so that it too opens
+    // without a wait, and is there without a connection.
+    const int next = indexT + 1 < NumberLevels ? indexT + 1 : -1;
+    picturesgate->whenPresent(LevelAssets::pictures(indexT), [next, open] {
+        if (next >= 0) ContentGate::prefetch(LevelAssets::pictures(next));
+        open();
+    });
 }

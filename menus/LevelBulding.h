@@ -12,6 +12,7 @@
 #include "data/PlayerChoices.h"
 #include "save/SaveValue.h"
 
+class ContentGate;
 class LevelContent;
 
 // The level screen's component: one button per level of the current language, completed,
@@ -33,6 +34,9 @@ public:
     int NumberLevels = 50;                  // at most the 50 rows of the level tables
     std::vector<eng::Color> color;          // button colours, used in turn
     std::vector<std::string> childrenimage; // the level picture, by level index
+    // Where pictures are fetched (the browser), holds the board back until the level's are
+    // in; null opens it straight away.
+    ContentGate* picturesgate = nullptr;
 
     // Played on a locked level's lock mark when its button is tapped.
     static constexpr const char* kLockWiggleClip = "LockWiggle";
@@ -53,7 +57,7 @@ public:
     // the second is the one a completed level clears, the fourth shows the level picture.
     static std::vector<eng::Image*> shownImages(const LevelContent& content);
 
-    void references(eng::References& r) override { r(LContent, pleasewait, chooselevel); }
+    void references(eng::References& r) override { r(LContent, pleasewait, chooselevel, picturesgate); }
 
 private:
     eng::Routine OpenBoard();

@@ -41,6 +41,7 @@ namespace {
 constexpr float W = eng::kDesignWidth;
 constexpr eng::Rect kGrid{35, 560, 1010, 1010};
 constexpr float kBarTop = 1596;
+constexpr float kGlideSeconds = 0.25f;
 constexpr eng::Color kCoinPill{0.27f, 0.19f, 0.62f, 1};
 constexpr eng::Color kHintLabelFace{0.96f, 0.94f, 0.99f, 1};
 constexpr eng::Color kWrongFlash{0.93f, 0.27f, 0.32f, 0.30f};
@@ -156,7 +157,11 @@ eng::View& buildGrid(eng::View& board) {
     grid.add<eng::Image>(eng::Color::clear());
     auto& layout = grid.add<eng::GridLayout>();
     layout.spacing = {10, 10};
-    layout.paddingTop = 10;
+    // Both tile sizes fill the grid's height with whole rows (6 of 160 with no padding,
+    // 4 of 240 with 10 above and below, as on the sides), so no row is cut at rest.
+    layout.wholeRows = true;
+    // When a word's tiles retire, the rest slide up into the gaps instead of jumping.
+    layout.glideSeconds = kGlideSeconds;
 
     // The track stays active so its indicator keeps running while the thumb is hidden.
     auto& track = board.addChild("ScrollTrack", {0, 0, W, eng::kDesignHeight});

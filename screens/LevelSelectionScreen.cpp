@@ -11,6 +11,7 @@
 #include "menus/LevelBulding.h"
 #include "menus/LoadScene.h"
 #include "save/ResetProgress.h"
+#include "screens/ContentGateLook.h"
 #include "screens/LevelButtonLook.h"
 #include "screens/MenuLook.h"
 #include "screens/ResetLook.h"
@@ -42,12 +43,8 @@ void buildLevelSelectionScreen(eng::View& root) {
     auto& load = levels.add<LoadScene>();
     building.NumberLevels = TranslateVariableText::kLevels;
     building.color.assign(LevelButtonLook::kColours.begin(), LevelButtonLook::kColours.end());
-    building.childrenimage.reserve(TranslateVariableText::kLevels);
-    for (int a = 0; a < TranslateVariableText::kLevels; ++a) {
-        // The level's first picture stands for it.
-        auto pictures = LevelAssets::pictures(a);
-        building.childrenimage.push_back(pictures.empty() ? std::string() : pictures.front());
-    }
+    // The level's first picture stands for it.
+    building.childrenimage = levelListPictures();
     building.LPrefs = LevelButtonLook::makeTemplate();
 
     // The grid scrolls under the header.
@@ -83,4 +80,5 @@ void buildLevelSelectionScreen(eng::View& root) {
     reset.ResetWindow = &ResetLook::addResetWindow(root, reset);
 
     building.pleasewait = &buildPleaseWaitPanel(root);
+    building.picturesgate = addContentGate(root, *building.pleasewait);
 }

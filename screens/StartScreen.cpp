@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,13 @@
 #include "engine/components/Label.h"
 #include "engine/components/Toggle.h"
 #include "level/LevelAssets.h"
+#include "engine/backend/ContentFetch.h"
+#include "menus/ContentGate.h"
 #include "menus/LoadScene.h"
 #include "menus/PlayScene.h"
+#include "screens/ContentGateLook.h"
 #include "screens/MenuLook.h"
+#include "screens/SaveFileLook.h"
 #include "screens/Screens.h"
 #include "screens/SoundView.h"
 #include "screens/Style.h"
@@ -118,9 +123,14 @@ void buildStartScreen(eng::View& root) {
 
     auto& playButton = Style::addButton(root, "Play", {215, 520, 650, 210}, "", Style::primary, Style::title);
     play.playtext = &captionOf(playButton);
-    onTap(playButton, [&load] {
+    // Where pictures are fetched (the browser), the level list's come while the player is
+    // here; Play waits for any still on their way. The gate's panel is built last, on top.
+    auto gate = std::make_shared<ContentGate*>(nullptr);
+    onTap(playButton, [&load, gate] {
         Click::ClickSou();
-        load.Loadingnext(ScreenIndex::LevelSelection);
+        auto go = [&load] { load.Loadingnext(ScreenIndex::LevelSelection); };
+        if (*gate) (*gate)->whenPresent(levelListPictures(), go);
+        else go();
     });
 
     // The tile size: a heading over two side-by-side choices.
@@ -164,4 +174,11 @@ void buildStartScreen(eng::View& root) {
     auto& moreCaption = captionOf(more);
     moreCaption.wrap = true;
     moreCaption.minFontSize = Style::textSmall - 8;
+
+    // Built last, so their windows lie over everything else on the screen.
+    addSaveFileMenu(root, [&load] { load.Loadingnext(ScreenIndex::Language); });
+    if (eng::ContentFetch::installed()) {
+        *gate = addContentGate(root, buildPleaseWaitPanel(root));
+        ContentGate::prefetch(levelListPictures());
+    }
 }

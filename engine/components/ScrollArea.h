@@ -6,12 +6,30 @@ namespace eng {
 // Scrolls the view's children vertically (mouse wheel, drag) and clips them to the view's
 // rectangle. `offset` is how far the content has moved up, between 0 and the content's
 // height past the view's bottom.
+//
+// With a `restStep` (a GridLayout with whole rows on the view sets it to the row pitch) the
+// content comes to rest on multiples of it: the wheel moves it a step or more at a time, a
+// drag follows the pointer and on release eases to the nearest step, and content that
+// shrinks under the offset eases back into range.
 class ScrollArea : public Cloneable<ScrollArea> {
 public:
     QUILLMERE_COMPONENT_KIND(ScrollArea)
 
+    static constexpr float kSettleSeconds = 0.2f;
+    // Wheel travel below this is kept until more comes (a touchpad's small steps).
+    static constexpr float kWheelThreshold = 60;
+
     float offset = 0;
     float contentHeight = 0;  // set by the layout pass from the children
+    float restStep = 0;
+
+    // Kept by the layout pass and the runtime's input.
+    bool held = false;  // a drag has it
+    bool settling = false;
+    float settleFrom = 0, settleTo = 0;
+    double settleStart = 0;
+    float settleSeconds = kSettleSeconds;
+    float wheelTravel = 0;
 };
 
 }  // namespace eng

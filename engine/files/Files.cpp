@@ -23,6 +23,11 @@ std::string& dataPath() {
     return path;
 }
 
+std::function<void(const std::string&)>& writeListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
 bool writeFully(int fd, const char* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -201,7 +206,12 @@ bool Files::writeAtomically(const std::string& path, const std::string& bytes, s
         ::fsync(dfd);
         ::close(dfd);
     }
+    if (writeListener()) writeListener()(path);
     return true;
+}
+
+void Files::setWriteListener(std::function<void(const std::string& path)> listener) {
+    writeListener() = std::move(listener);
 }
 
 bool Files::createEmpty(const std::string& path) {

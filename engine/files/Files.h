@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     // Returns false (and leaves the old file) on any failure; `error` gets the reason.
     static bool writeAtomically(const std::string& path, const std::string& bytes,
                                 std::string* error = nullptr);
+    // Heard after every successful writeAtomically, with the path written: a front end whose
+    // storage is not a disk (the browser's) makes the new file durable there. Null for none.
+    static void setWriteListener(std::function<void(const std::string& path)> listener);
     // Creates an empty file, replacing nothing that exists. Returns false on failure.
     static bool createEmpty(const std::string& path);
     static bool append(const std::string& path, const std::string& text);

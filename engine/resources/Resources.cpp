@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "engine/files/Files.h"
@@ -14,6 +15,12 @@ namespace {
 std::string& rootPath() {
     static std::string root = "assets";
     return root;
+}
+
+// Folder below the root -> file names in it, for the files listed before they are there.
+std::map<std::string, std::vector<std::string>>& catalogue() {
+    static std::map<std::string, std::vector<std::string>> folders;
+    return folders;
 }
 
 std::string join(const std::string& a, const std::string& b) {
@@ -32,14 +39,20 @@ std::string lower(std::string s) {
 // byte by byte (the order the level content relies on: pictures in word order).
 std::vector<std::string> listFiles(const std::string& path, std::initializer_list<const char*> exts) {
     std::vector<std::string> names;
-    std::error_code ec;
-    fs::directory_iterator it(join(rootPath(), path), ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        std::error_code fe;
-        if (!it->is_regular_file(fe)) continue;
-        std::string ext = lower(it->path().extension().string());
-        if (std::find_if(exts.begin(), exts.end(), [&](const char* e) { return ext == e; }) != exts.end())
-            names.push_back(it->path().filename().string());
+    auto wanted = [&](const fs::path& file) {
+        std::string ext = lower(file.extension().string());
+        return std::find_if(exts.begin(), exts.end(), [&](const char* e) { return ext == e; }) != exts.end();
+    };
+    if (auto listed = catalogue().find(path); listed != catalogue().end()) {
+        for (const auto& name : listed->second)
+            if (wanted(name)) names.push_back(name);
+    } else {
+        std::error_code ec;
+        fs::directory_iterator it(join(rootPath(), path), ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            std::error_code fe;
+            if (it->is_regular_file(fe) && wanted(it->path())) names.push_back(it->path().filename().string());
+        }
     }
     std::sort(names.begin(), names.end());
     std::vector<std::string> out;
@@ -71,8 +84,17 @@ std::vector<std::pair<std::string, std::string>> Resources::loadAllTexts(const s
 std::string Resources::file(const std::string& relative) { return join(rootPath(), relative); }
 
 bool Resources::folderExists(const std::string& path) {
+    if (catalogue().count(path)) return true;
     std::error_code ec;
     return fs::is_directory(join(rootPath(), path), ec);
+}
+
+void Resources::setCatalogue(const std::vector<std::string>& files) {
+    catalogue().clear();
+    for (const auto& file : files) {
+        const fs::path p(file);
+        if (p.has_filename()) catalogue()[p.parent_path().generic_string()].push_back(p.filename().string());
+    }
 }
 
 }  // namespace eng

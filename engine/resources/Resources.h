@@ -24,6 +24,11 @@ public:
     // The full file path of a resource file given with its extension ("sounds/click.wav").
     static std::string file(const std::string& relative);
     static bool folderExists(const std::string& path);
+
+    // Files that are listed without being there yet (their front end fetches them before
+    // they are read): paths below the root, such as "levels/level_3/image/00-lion.png". A
+    // folder that holds any of them is listed from these alone. Empty: every folder is read.
+    static void setCatalogue(const std::vector<std::string>& files);
 };
 
 }  // namespace eng

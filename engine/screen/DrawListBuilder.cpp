@@ -72,7 +72,8 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
     Context ctx = parent;
     ctx.alpha = parent.alpha * v.clip.alpha;
     if (ctx.alpha <= 0) return;
-    Rect r{parent.origin.x + v.rect.x, parent.origin.y + v.rect.y, v.rect.w, v.rect.h};
+    Rect r{parent.origin.x + v.rect.x + v.motion.shift.x, parent.origin.y + v.rect.y + v.motion.shift.y, v.rect.w,
+           v.rect.h};
     ctx.transform = parent.transform * ViewTransform::local(v.clip, r);
 
     // Null when culled.

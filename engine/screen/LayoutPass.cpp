@@ -1,58 +1,156 @@
 #include "engine/screen/LayoutPass.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/clip/Clip.h"
 #include "engine/components/GridLayout.h"
 #include "engine/components/ScrollArea.h"
 
 namespace eng {
 namespace {
 
-void placeGrid(View& v, const GridLayout& g) {
-    int columns = std::max(1, g.columns);
+float progress(double now, double start, float seconds) {
+    return seconds > 0 ? static_cast<float>((now - start) / seconds) : 1.0f;
+}
+
+// The padding above and below the rows of a whole-rows grid: what the view's height leaves
+// over after as many whole rows as fit, shared out alike.
+float rowsPadding(const View& v, const GridLayout& g) {
+    const float pitch = g.cellSize.y + g.spacing.y;
+    if (pitch <= 0) return 0;
+    const int rows = std::max(1, static_cast<int>(std::floor((v.rect.h + g.spacing.y) / pitch)));
+    return std::max(0.0f, (v.rect.h - (rows * pitch - g.spacing.y)) / 2);
+}
+
+// Whether the children still placed kept their order since the last pass (views that came
+// or went change nobody's order; a shuffle does).
+bool keptOrder(const View& v) {
+    int last = -1;
+    for (auto& ch : v.children()) {
+        if (!ch->activeSelf() || ch->motion.cell < 0) continue;
+        if (ch->motion.cell < last) return false;
+        last = ch->motion.cell;
+    }
+    return true;
+}
+
+// Eases the glide on, or starts one from where the view is drawn when its cell changed.
+bool glide(View& ch, const Rect& cell, int index, bool glides, double now, float seconds) {
+    LayoutMotion& m = ch.motion;
+    if (glides && m.cell >= 0 && m.cell != index) {
+        m.from = Vec2{ch.rect.x, ch.rect.y} + m.shift - Vec2{cell.x, cell.y};
+        m.start = now;
+        m.gliding = true;
+    } else if (!glides) {
+        m.gliding = false;
+    }
+    m.cell = index;
+    m.shift = {};
+    if (!m.gliding) return false;
+    const float t = progress(now, m.start, seconds);
+    if (t >= 1) {
+        m.gliding = false;
+        return false;
+    }
+    m.shift = m.from * (1 - applyEase(Ease::EaseOut, t));
+    return true;
+}
+
+bool placeGrid(View& v, const GridLayout& g, double now) {
+    const int columns = std::max(1, g.columns);
     int count = 0;
     for (auto& ch : v.children()) count += ch->activeSelf() ? 1 : 0;
-    if (count == 0) return;
-    int used = std::min(columns, count);
-    float width = used * g.cellSize.x + (used - 1) * g.spacing.x;
-    float left = (v.rect.w - width) / 2;
+    const bool glides = g.glideSeconds > 0 && keptOrder(v);
+    const float top = g.wholeRows ? rowsPadding(v, g) : g.paddingTop;
+    const int used = std::min(columns, count);
+    const float width = used * g.cellSize.x + (used - 1) * g.spacing.x;
+    const float left = (v.rect.w - width) / 2;
+    bool moving = false;
     int i = 0;
     for (auto& ch : v.children()) {
-        if (!ch->activeSelf()) continue;
-        int col = i % columns, row = i / columns;
-        ch->rect = {left + col * (g.cellSize.x + g.spacing.x), g.paddingTop + row * (g.cellSize.y + g.spacing.y),
-                    g.cellSize.x, g.cellSize.y};
+        if (!ch->activeSelf()) {
+            ch->motion = {};
+            continue;
+        }
+        const int col = i % columns, row = i / columns;
+        const Rect cell{left + col * (g.cellSize.x + g.spacing.x), top + row * (g.cellSize.y + g.spacing.y),
+                        g.cellSize.x, g.cellSize.y};
+        if (g.glideSeconds > 0) moving |= glide(*ch, cell, i, glides, now, g.glideSeconds);
+        ch->rect = cell;
         ++i;
     }
+    return moving;
+}
+
+float mostOffset(const View& v, const ScrollArea& s) { return std::max(0.0f, s.contentHeight - v.rect.h); }
+
+// The rest position nearest `offset`: a multiple of the step, or the very end of the content.
+float restNear(const View& v, const ScrollArea& s, float offset) {
+    const float most = mostOffset(v, s);
+    if (s.restStep <= 0) return std::clamp(offset, 0.0f, most);
+    return std::clamp(std::round(offset / s.restStep) * s.restStep, 0.0f, most);
+}
+
+void settleTo(ScrollArea& s, float target, double now) {
+    s.settling = true;
+    s.settleFrom = s.offset;
+    s.settleTo = target;
+    s.settleStart = now;
 }
 
 void clampScroll(View& v, ScrollArea& s) {
-    float most = std::max(0.0f, s.contentHeight - v.rect.h);
-    s.offset = std::clamp(s.offset, 0.0f, most);
+    s.offset = std::clamp(s.offset, 0.0f, mostOffset(v, s));
     v.setContentScroll(s.offset);
 }
 
-void measure(View& v, ScrollArea& s) {
+bool measure(View& v, ScrollArea& s, double now) {
     float bottom = 0;
     for (auto& ch : v.children())
         if (ch->activeSelf()) bottom = std::max(bottom, ch->rect.y + ch->rect.h);
+    if (auto* g = v.get<GridLayout>(); g && g->wholeRows) {
+        s.restStep = g->cellSize.y + g->spacing.y;
+        if (bottom > 0) bottom += rowsPadding(v, *g);
+    }
+    const bool shrank = bottom < s.contentHeight;
     s.contentHeight = bottom;
-    clampScroll(v, s);
+    if (shrank && s.restStep > 0 && !s.held && !s.settling && s.offset > mostOffset(v, s)) {
+        // The content shrank under the offset (rows retired at the end): ease back, as the
+        // tiles glide, instead of jumping.
+        settleTo(s, restNear(v, s, s.offset), now);
+    }
+    if (!s.settling) {
+        clampScroll(v, s);
+        return false;
+    }
+    s.settleTo = std::min(s.settleTo, mostOffset(v, s));
+    const float t = progress(now, s.settleStart, s.settleSeconds);
+    if (t >= 1) {
+        s.settling = false;
+        s.offset = s.settleTo;
+        clampScroll(v, s);
+        return false;
+    }
+    s.offset = s.settleFrom + (s.settleTo - s.settleFrom) * applyEase(Ease::EaseOut, t);
+    v.setContentScroll(s.offset);
+    return true;
 }
 
-void layout(View& v) {
-    if (!v.activeSelf()) return;
-    if (auto* g = v.get<GridLayout>()) placeGrid(v, *g);
-    for (auto& ch : v.children()) layout(*ch);
+bool layout(View& v, double now) {
+    if (!v.activeSelf()) return false;
+    bool moving = false;
+    if (auto* g = v.get<GridLayout>()) moving |= placeGrid(v, *g, now);
+    for (auto& ch : v.children()) moving |= layout(*ch, now);
     if (auto* s = v.get<ScrollArea>())
-        measure(v, *s);
+        moving |= measure(v, *s, now);
     else if (v.contentScroll() != 0)
         v.setContentScroll(0);
+    return moving;
 }
 
 }  // namespace
 
-void LayoutPass::run(View& root) { layout(root); }
+bool LayoutPass::run(View& root, double now) { return layout(root, now); }
 
 void LayoutPass::Plan::collect(View& v) {
     if (!v.activeSelf()) return;
@@ -64,25 +162,61 @@ void LayoutPass::Plan::collect(View& v) {
         steps_.push_back({&v, Act::Unscroll});
 }
 
-void LayoutPass::Plan::run() const {
+bool LayoutPass::Plan::run(double now) const {
+    bool moving = false;
     for (const Step& s : steps_) {
         switch (s.act) {
             case Act::Place:
-                if (auto* g = s.view->get<GridLayout>()) placeGrid(*s.view, *g);
+                if (auto* g = s.view->get<GridLayout>()) moving |= placeGrid(*s.view, *g, now);
                 break;
             case Act::Measure:
-                if (auto* a = s.view->get<ScrollArea>()) measure(*s.view, *a);
+                if (auto* a = s.view->get<ScrollArea>()) moving |= measure(*s.view, *a, now);
                 break;
             case Act::Unscroll: s.view->setContentScroll(0); break;
         }
     }
+    return moving;
 }
 
 void LayoutPass::scrollBy(View& area, float amount) {
     if (auto* s = area.get<ScrollArea>()) {
+        s->settling = false;
         s->offset += amount;
         clampScroll(area, *s);
     }
+}
+
+void LayoutPass::wheel(View& area, float amount) {
+    auto* s = area.get<ScrollArea>();
+    if (!s || s->restStep <= 0) return scrollBy(area, amount);
+    if ((s->wheelTravel > 0) != (amount > 0)) s->wheelTravel = 0;  // turned back
+    s->wheelTravel += amount;
+    if (std::abs(s->wheelTravel) < ScrollArea::kWheelThreshold) return;
+    // From the step it is at or heading for, at least one step the wheel's way.
+    const float from = restNear(area, *s, s->settling ? s->settleTo : s->offset);
+    float to = restNear(area, *s, from + s->wheelTravel);
+    if (to == from) to = restNear(area, *s, from + (s->wheelTravel > 0 ? s->restStep : -s->restStep));
+    s->wheelTravel = 0;
+    s->settling = false;
+    s->offset = to;
+    clampScroll(area, *s);
+}
+
+void LayoutPass::hold(View& area) {
+    if (auto* s = area.get<ScrollArea>()) {
+        s->held = true;
+        s->settling = false;
+        s->wheelTravel = 0;
+    }
+}
+
+void LayoutPass::release(View& area, double now) {
+    auto* s = area.get<ScrollArea>();
+    if (!s) return;
+    s->held = false;
+    if (s->restStep <= 0) return;
+    const float rest = restNear(area, *s, s->offset);
+    if (rest != s->offset) settleTo(*s, rest, now);
 }
 
 }  // namespace eng

@@ -8,12 +8,20 @@ namespace eng {
 // Places the children of grids and works out scroll areas, top down through shown views.
 // A grid puts its active children in cells row by row; a scroll area measures its content
 // (the lowest bottom edge of its active children), keeps its offset within it and scrolls
-// its children by that offset.
+// its children by that offset. What moves over time (a grid's glides, a scroll area
+// settling on a row) is worked out for the game time `now`; a pass returns whether any of
+// it is still under way, so the frame after must be drawn too.
 class LayoutPass {
 public:
-    static void run(View& root);
+    static bool run(View& root, double now);
     // Scrolls the area by `amount` design units (positive moves the content up), clamped.
     static void scrollBy(View& area, float amount);
+    // The mouse wheel: like scrollBy, but an area with a rest step moves by whole steps.
+    static void wheel(View& area, float amount);
+    // A drag takes the area (it follows scrollBy freely) and lets it go at `now`, when an
+    // area with a rest step eases to the nearest one.
+    static void hold(View& area);
+    static void release(View& area, double now);
 
     // The pass as a list of the views it acts on, kept while the trees keep their shape (see
     // TreeRevision): running it does what run() would, without visiting every view.
@@ -22,7 +30,7 @@ public:
         void clear() { steps_.clear(); }
         // Adds the grids and scroll areas of `root`'s shown views, in the order run() meets them.
         void collect(View& root);
-        void run() const;
+        bool run(double now) const;
 
     private:
         enum class Act { Place, Measure, Unscroll };

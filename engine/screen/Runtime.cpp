@@ -232,7 +232,7 @@ void Runtime::runStep(float dt, bool readInput) {
 double Runtime::computeRest(bool inputArrived) const {
     // Something drawn differently may be moving on its own (a behaviour easing a view each
     // frame): the next frame looks again.
-    if (inputArrived || drew_ || redraw_ || backQueued_ > 0 || pendingScreen_ >= 0) return 0;
+    if (inputArrived || drew_ || redraw_ || backQueued_ > 0 || pendingScreen_ >= 0 || layoutMoving_) return 0;
     double wake = std::numeric_limits<double>::infinity();
     const FrameLists& lists = const_cast<Runtime*>(this)->lists();
     for (Animator* a : lists.animators())
@@ -266,17 +266,21 @@ void Runtime::handle(const InputEvent& e) {
         case InputEvent::Kind::Back: ++backQueued_; break;
         case InputEvent::Kind::Quit: quit(); break;
         case InputEvent::Kind::Wheel:
-            if (View* area = scrollTargetAt(e.position)) LayoutPass::scrollBy(*area, e.amount);
+            if (View* area = scrollTargetAt(e.position)) LayoutPass::wheel(*area, e.amount);
             break;
         case InputEvent::Kind::DragStart:
             dragArea_ = scrollTargetAt(e.position);
+            if (dragArea_) LayoutPass::hold(*dragArea_);
             dragLastY_ = e.position.y;
             break;
         case InputEvent::Kind::Drag:
             if (dragArea_ && holds(dragArea_)) LayoutPass::scrollBy(*dragArea_, dragLastY_ - e.position.y);
             dragLastY_ = e.position.y;
             break;
-        case InputEvent::Kind::DragEnd: dragArea_ = nullptr; break;
+        case InputEvent::Kind::DragEnd:
+            if (dragArea_ && holds(dragArea_)) LayoutPass::release(*dragArea_, time_);
+            dragArea_ = nullptr;
+            break;
         case InputEvent::Kind::Redraw: redraw_ = true; break;
         case InputEvent::Kind::Text:
             // Control characters are keys of their own (Erase), never typed text.
@@ -322,7 +326,7 @@ View* Runtime::tapAt(Vec2 p) {
 }
 
 void Runtime::layout() {
-    lists().layout().run();
+    layoutMoving_ = lists().layout().run(time_);
     laidOutShape_ = TreeRevision::shape;
 }
 

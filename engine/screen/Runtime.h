@@ -33,7 +33,7 @@ namespace eng {
 //   7. layout and drawing; a frame equal to the last one drawn is not drawn again
 //
 // At rest (nothing drawn differently from the frame before, no input, no clip playing, no
-// routine due) restFor() tells the front end how long it may sleep before the next frame has
+// layout motion under way, no routine due) restFor() tells the front end how long it may sleep before the next frame has
 // anything to do; passRestTime() then hands it the game time that went by.
 class Runtime {
 public:
@@ -163,6 +163,7 @@ private:
     std::uint64_t sweptRemovals_ = 0;
     std::uint64_t laidOutShape_ = ~std::uint64_t{0};
     double rest_ = 0;
+    bool layoutMoving_ = false;  // the last layout left a glide or a scroll settling under way
     bool drew_ = false;
     bool redraw_ = true;  // the first frame is always drawn
 };

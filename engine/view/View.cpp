@@ -75,9 +75,11 @@ bool View::activeInHierarchy() const {
 
 Rect View::screenRect() const {
     Rect r = rect;
+    r.x += motion.shift.x;
+    r.y += motion.shift.y;
     for (const View* p = parent_; p; p = p->parent_) {
-        r.x += p->rect.x;
-        r.y += p->rect.y - p->contentScroll_;
+        r.x += p->rect.x + p->motion.shift.x;
+        r.y += p->rect.y + p->motion.shift.y - p->contentScroll_;
     }
     return r;
 }

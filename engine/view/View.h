@@ -19,6 +19,17 @@ struct ClipTransform {
     bool operator==(const ClipTransform&) const = default;
 };
 
+// How an animated layout (GridLayout::glideSeconds) moves a view: it is drawn and hit
+// `shift` away from its layout rectangle while the shift eases from `from` to nothing, so
+// `rect` is the view's new place at once and stays what a layout reads.
+struct LayoutMotion {
+    Vec2 shift;
+    Vec2 from;
+    double start = 0;  // game time the glide began
+    int cell = -1;     // the cell the last pass gave the view; -1: none
+    bool gliding = false;
+};
+
 // A named view object: an active flag, a parent, ordered children, a rectangle and
 // components. `rect` is local: x and y are the top-left corner relative to the parent's
 // top-left corner, in design units (y downwards).
@@ -69,8 +80,9 @@ public:
     // ---- layout and position
     Rect rect;
     ClipTransform clip;
+    LayoutMotion motion;
     // The rectangle in design units on the screen, from the layout alone (no clip transform;
-    // scrolling included).
+    // scrolling and layout motion included).
     Rect screenRect() const;
     // How far a scroll area has moved its children up; set by the runtime's layout pass.
     float contentScroll() const { return contentScroll_; }

@@ -16,6 +16,7 @@
 #include "data/LangList.h"
 #include "data/ScreenIndex.h"
 #include "engine/components/ScrollArea.h"
+#include "tests/support/GridAtRest.h"
 #include "engine/files/Files.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
@@ -113,6 +114,7 @@ protected:
         for (auto* t : tiles) {
             eng::View& grid = *board().scroll;
             runtime().layout();
+            for (int i = 0; i < 60 && gridMoving(grid); ++i) runner->stepFrames(1);
             auto& area = *grid.get<eng::ScrollArea>();
             const eng::Rect r = t->view().rect;
             if (r.y < area.offset || r.y + r.h > area.offset + grid.rect.h) {

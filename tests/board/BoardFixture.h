@@ -37,6 +37,7 @@
 #include "save/SaveValue.h"
 #include "save/SavesXMLLogic.h"
 #include "screens/Screens.h"
+#include "tests/support/GridAtRest.h"
 #include "ui/Click.h"
 
 // The ten words of the hand-written level 0.
@@ -153,10 +154,12 @@ protected:
     }
     static std::string label(const PrefabComponentTiles& t) { return t.tileText ? t.tileText->text : ""; }
 
-    // Scrolls the grid with the wheel until the tile is in view, then taps it.
+    // Waits for the grid to stop moving, scrolls it with the wheel until the tile is in view,
+    // then taps it.
     void tapTile(PrefabComponentTiles& tile) {
         eng::View& grid = *board().scroll;
         runtime().layout();
+        for (int i = 0; i < 60 && gridMoving(grid); ++i) player->stepFrames(1);
         auto& area = *grid.get<eng::ScrollArea>();
         const eng::Rect r = tile.view().rect;
         if (r.y < area.offset || r.y + r.h > area.offset + grid.rect.h) {

@@ -26,6 +26,7 @@
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/TextInk.h"
 #include "data/TranslateVariableText.h"
+#include "tests/support/GridAtRest.h"
 #include "tests/support/TextFitCheck.h"
 #include "save/SaveValue.h"
 #include "screens/Screens.h"
@@ -71,6 +72,7 @@ protected:
     // Scrolls the tile into view when it is not, then taps its centre.
     void tap(PrefabComponentTiles& tile) {
         runtime->layout();
+        for (int i = 0; i < 60 && gridMoving(*board().scroll); ++i) steps(1);
         auto& grid = *board().scroll;
         auto& area = *grid.get<eng::ScrollArea>();
         const eng::Rect r = tile.view().rect;

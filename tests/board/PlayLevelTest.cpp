@@ -360,12 +360,16 @@ TEST_F(PlayLevel, TheGridScrollsByWheelAndDragEvenBetweenTiles) {
         e.amount = amount;
         runner->input().queue.push_back(e);
     };
+    // A notch of the wheel moves one row of 160 + 10.
     send(eng::InputEvent::Kind::Wheel, gap, 120);
     player->stepFrames(1);
-    EXPECT_FLOAT_EQ(area.offset, 120);
+    EXPECT_FLOAT_EQ(area.offset, 170);
+    // A drag follows the pointer, and on release the grid settles on the nearest row.
     send(eng::InputEvent::Kind::DragStart, {g.x + 500, g.y + 700});
     send(eng::InputEvent::Kind::Drag, {g.x + 500, g.y + 500});
-    send(eng::InputEvent::Kind::DragEnd, {g.x + 500, g.y + 500});
     player->stepFrames(1);
-    EXPECT_FLOAT_EQ(area.offset, 320);
+    EXPECT_FLOAT_EQ(area.offset, 370);
+    send(eng::InputEvent::Kind::DragEnd, {g.x + 500, g.y + 500});
+    player->stepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(area.offset, 340);
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <vector>
 #include <fstream>
 #include <optional>
 
@@ -33,6 +34,23 @@ TEST(Files, FailedAtomicWriteKeepsTheOldFile) {
     EXPECT_FALSE(eng::Files::writeAtomically(missing, "x", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(*eng::Files::readAll(path), "kept");
+    fs::remove_all(dir);
+}
+
+// A front end whose storage is not a disk hears of each file once it is written, and of
+// no write that failed.
+TEST(Files, TheWriteListenerHearsEachSuccessfulWrite) {
+    fs::path dir = fs::temp_directory_path() / ("quillmere-files-heard-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::vector<std::string> heard;
+    eng::Files::setWriteListener([&](const std::string& path) { heard.push_back(path); });
+    const std::string path = (dir / "f.bin").string();
+    EXPECT_TRUE(eng::Files::writeAtomically(path, "one"));
+    EXPECT_FALSE(eng::Files::writeAtomically((dir / "no-such-folder" / "f.bin").string(), "x"));
+    EXPECT_TRUE(eng::Files::writeAtomically(path, "two"));
+    eng::Files::setWriteListener(nullptr);
+    EXPECT_TRUE(eng::Files::writeAtomically(path, "three"));
+    EXPECT_EQ(heard, (std::vector<std::string>{path, path}));
     fs::remove_all(dir);
 }
 

@@ -58,6 +58,21 @@ TEST_F(ResourceFixture, AMissingFolderListsNothing) {
     EXPECT_TRUE(eng::Resources::folderExists("level_0"));
 }
 
+// Pictures a front end fetches later are listed from its catalogue, in the same order a
+// folder listing gives, with nothing on disk; folders it does not name are still read.
+TEST_F(ResourceFixture, ACatalogueListsItsFoldersWithoutReadingThem) {
+    eng::Resources::setCatalogue({"level_1/image/10-pear.png", "level_1/image/02-apple.png", "level_1/image/words.txt",
+                                  "level_2/image/00-cat.jpg"});
+    EXPECT_EQ(eng::Resources::loadAllPictures("level_1/image"),
+              (std::vector<std::string>{at("level_1/image/02-apple.png"), at("level_1/image/10-pear.png")}));
+    EXPECT_TRUE(eng::Resources::folderExists("level_2/image"));
+    EXPECT_EQ(eng::Resources::loadAllPictures("level_0/image").size(), 5u) << "read from the folder";
+    EXPECT_TRUE(eng::Resources::loadAllPictures("level_3/image").empty());
+    eng::Resources::setCatalogue({});
+    EXPECT_TRUE(eng::Resources::loadAllPictures("level_1/image").empty());
+    EXPECT_FALSE(eng::Resources::folderExists("level_2/image"));
+}
+
 TEST(Links, PercentEncodeKeepsOnlyUnreservedCharacters) {
     struct Case {
         const char* in;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "FakeContentFetch.h"
+#include "FakeFileTransfer.h"
 #include "data/LangList.h"
 #include "data/ScreenIndex.h"
 #include "engine/components/Label.h"
@@ -15,6 +17,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/screen/Runtime.h"
+#include "level/LevelAssets.h"
 #include "menus/PlayScene.h"
 #include "platform/headless/Headless.h"
 #include "platform/sdl/OffscreenCanvas.h"
@@ -49,8 +52,9 @@ protected:
 
     // Draws `screen` with `save` in the file, after the screen has settled, to `file`;
     // `tap` names a view to tap first (a window to open).
+    // `thenTap` names a view in the window to tap after it.
     void shoot(int screen, const SaveValue& save, const std::string& file, const std::string& tap = "",
-               int framesAfterTap = 60) {
+               int framesAfterTap = 60, const std::string& thenTap = "") {
         save.ValueSave();
         LangList::translate = save.languageCount < 0 ? 0 : save.languageCount;
         eng::sdl::OffscreenCanvas canvas(eng::sdl::OffscreenCanvas::fontIn(std::string(QUILLMERE_SOURCE_DIR) + "/assets"));
@@ -61,9 +65,10 @@ protected:
         runtime.openScreen(screen);
         for (int i = 0; i < 60; ++i) runtime.step(1.0f / 60);
         ASSERT_EQ(runtime.currentScreen(), screen);
-        if (!tap.empty()) {
-            eng::View* v = runtime.findView(tap);
-            ASSERT_NE(v, nullptr) << tap;
+        for (const std::string& name : {tap, thenTap}) {
+            if (name.empty()) continue;
+            eng::View* v = runtime.findView(name);
+            ASSERT_NE(v, nullptr) << name;
             input.queue.push_back({eng::InputEvent::Kind::Tap, v->screenRect().centre(), 0});
             for (int i = 0; i < framesAfterTap; ++i) runtime.step(1.0f / 60);
             ASSERT_EQ(runtime.currentScreen(), screen);
@@ -127,4 +132,30 @@ TEST_F(MenuScreenshots, LinkNoticeInEveryLanguage) {
               20);
     }
     eng::Links::setOpener(nullptr);
+}
+
+// The save-file menu, where the front end can move files (the browser): its window in every
+// language, and the line a refused file leaves in it.
+TEST_F(MenuScreenshots, SaveFileWindowInEveryLanguage) {
+    FakeFileTransfer transfer;
+    for (int lang = 0; lang < 7; ++lang) {
+        SCOPED_TRACE(kCodes[lang]);
+        shoot(ScreenIndex::Start, player(lang, 0), std::string("savefile-") + kCodes[lang] + ".png", "SaveFileButton");
+    }
+    for (int lang : {0, 2, 5}) {
+        SCOPED_TRACE(kCodes[lang]);
+        transfer.picked = "not a save";
+        shoot(ScreenIndex::Start, player(lang, 0), std::string("savefile-refused-") + kCodes[lang] + ".png",
+              "SaveFileButton", 60, "LoadButton");
+    }
+}
+
+// The please-wait panel where pictures are fetched (the browser): its bar fills as they come.
+TEST_F(MenuScreenshots, PleaseWaitWhilePicturesAreFetched) {
+    FakeContentFetch fetch;
+    for (int level = 0; level < 50; ++level) {
+        auto pictures = LevelAssets::pictures(level);
+        fetch.arrive(pictures, level == 0 ? 4 : pictures.size());
+    }
+    shoot(ScreenIndex::LevelSelection, player(0, 0), "pleasewait-fetching-en.png", "LContent/LevelButton", 20);
 }

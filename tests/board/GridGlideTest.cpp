@@ -1,0 +1,221 @@
+#include <cmath>
+#include <map>
+
+#include "BoardFixture.h"
+#include "engine/screen/ViewTransform.h"
+
+// The grid when a word's tiles retire: the others glide into the gaps and end where a
+// jumping grid puts them, a tile is tapped where it is seen mid-way, and the grid's window
+// shows whole rows at both tile sizes, also after the player scrolls it.
+namespace {
+
+constexpr const char* kTwentyWords =
+    "HOUSE,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE,BREAD,CHAIR,CLOUD,FLOWER,HORSE,LEMON,PIANO,ROBOT,TIGER,"
+    "WATCH";
+constexpr float kFrame = 1.0f / 60;
+constexpr float kGlide = 0.25f;
+
+struct Size {
+    const char* name;
+    int sizeTiles;
+    float pitch;  // cell and spacing
+    int rowsShown;
+};
+const Size kSizes[] = {{"Standard", 0, 170, 6}, {"Big", 1, 250, 4}};
+
+struct Placed {
+    bool active;
+    eng::Rect drawn;
+    bool operator==(const Placed&) const = default;
+};
+
+}  // namespace
+
+class GridGlide : public BoardFixture, public ::testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        PlayScene::sizeTiles = GetParam().sizeTiles;
+        writeLevel(2, kTwentyWords);
+    }
+    eng::View& grid() { return *board().scroll; }
+    eng::ScrollArea& area() { return *grid().get<eng::ScrollArea>(); }
+    // Every tile of the grid by name: shown or not, and where it is drawn.
+    std::map<std::string, Placed> places() {
+        runtime().layout();
+        std::map<std::string, Placed> out;
+        for (auto& t : grid().children()) out[t->name()] = {t->activeSelf(), t->screenRect()};
+        return out;
+    }
+    // Solves two words on a fresh board and lets everything settle.
+    void solveTwo() {
+        spell(0);
+        player->stepSeconds(0.1f);
+        spell(7);
+        player->stepSeconds(1.5f);
+    }
+    eng::View* firstGliding() {
+        for (auto& t : grid().children())
+            if (t->activeSelf() && t->motion.gliding) return t.get();
+        return nullptr;
+    }
+    // Where the grid shows the view's cell.
+    eng::Vec2 cellCentre(const eng::View& t) {
+        const eng::Rect g = grid().screenRect();
+        return {g.x + t.rect.x + t.rect.w / 2, g.y + t.rect.y + t.rect.h / 2 - area().offset};
+    }
+    struct Way {
+        eng::Vec2 from, to;
+    };
+    // The gliding letter tiles that set off and land in view, with their ways.
+    std::map<eng::View*, Way> glidingLettersInView() {
+        const eng::Rect g = grid().screenRect();
+        std::map<eng::View*, Way> out;
+        for (auto& t : grid().children()) {
+            const Way way{t->screenRect().centre(), cellCentre(*t)};
+            if (t->activeSelf() && t->motion.gliding && t->name().rfind("Tile", 0) == 0 && g.contains(way.from) &&
+                g.contains(way.to) && (way.to - way.from).length() > 20)
+                out[t.get()] = way;
+        }
+        return out;
+    }
+};
+
+TEST_P(GridGlide, TilesEndWhereAJumpingGridPutsThem) {
+    openBoard(2);
+    solveTwo();
+    const auto gliding = places();
+    const eng::DrawList drawn = runner->renderer().last;
+
+    // The same board and taps again, with a grid that jumps.
+    SaveValue().ValueSave();
+    eng::Random::seed(11);
+    openBoard(2);
+    grid().get<eng::GridLayout>()->glideSeconds = 0;
+    solveTwo();
+    EXPECT_EQ(places(), gliding);
+    EXPECT_TRUE(runner->renderer().last == drawn) << "the settled frames differ";
+}
+
+TEST_P(GridGlide, MidGlideATileIsDrawnOnItsWayAndTakesTheTap) {
+    openBoard(2);
+    std::map<std::string, eng::Rect> cells;
+    for (auto& t : grid().children()) cells[t->name()] = t->rect;
+    spell(0);
+    // The word's tiles retire, then the rest move up: the last of the word to go (its photo)
+    // starts the glide that the test follows.
+    for (int i = 0; i < 120 && photo(0)->view().activeSelf(); ++i) player->stepFrames(1);
+    ASSERT_FALSE(photo(0)->view().activeSelf());
+    const auto ways = glidingLettersInView();
+    ASSERT_FALSE(ways.empty()) << "nothing in view glides after the word retired";
+
+    // About half-way through its quarter second a tile is drawn on the line between, well
+    // on; the player taps one that nothing passing covers.
+    player->stepFrames(7);
+    eng::View* tile = nullptr;
+    for (auto& [t, way] : ways)
+        if (runtime().hitTest(eng::ViewTransform::drawnCentre(*t)) == t) tile = t;
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->motion.gliding);
+    const auto [from, to] = ways.at(tile);
+    const eng::Vec2 at = eng::ViewTransform::drawnCentre(*tile);
+    const eng::Vec2 path = to - from;
+    const float along = ((at - from).x * path.x + (at - from).y * path.y) / (path.x * path.x + path.y * path.y);
+    EXPECT_GT(along, 0.3f);
+    EXPECT_LT(along, 0.95f);
+    const eng::Vec2 onLine = from + path * along;
+    EXPECT_LT((at - onLine).length(), 1.0f) << "off the straight way";
+    // Tiles before the first that moved keep their places all along.
+    for (auto& t : grid().children()) {
+        if (t.get() == firstGliding()) break;
+        if (!t->activeSelf()) continue;
+        EXPECT_EQ(t->rect, cells.at(t->name())) << t->name();
+        EXPECT_EQ(t->motion.shift, eng::Vec2{}) << t->name();
+    }
+
+    // The player taps the tile where it is drawn: it is the one selected.
+    auto* comp = tile->get<PrefabComponentTiles>();
+    player->tapView(*tile);
+    EXPECT_TRUE(comp->clickButton);
+    EXPECT_EQ(field(), label(*comp));
+
+    // It lands a quarter of a second after it set off, and the game can rest again.
+    const int sofar = 7 + 1;
+    int more = 0;
+    while (tile->motion.gliding && more < 60) {
+        player->stepFrames(1);
+        ++more;
+    }
+    EXPECT_NEAR((sofar + more) * kFrame, kGlide, 2 * kFrame);
+    EXPECT_EQ(tile->screenRect().centre(), to);
+    player->stepSeconds(1);
+    EXPECT_GT(runtime().restFor(), 0);
+}
+
+TEST_P(GridGlide, AShuffleMovesTilesByItsOwnClipOnly) {
+    openBoard(2);
+    player->tap("Board/BottomBar/HintButton");
+    player->stepSeconds(0.5f);
+    player->tap("Board/HintsPanel/Card/Body/Offer2");
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(firstGliding(), nullptr) << "frame " << i;
+        player->stepFrames(1);
+    }
+}
+
+TEST_P(GridGlide, TheGridShowsWholeRowsAtRest) {
+    openBoard(2);
+    const Size size = GetParam();
+    auto expectWholeRows = [&](const char* after) {
+        runtime().layout();
+        const eng::Rect view = grid().screenRect();
+        EXPECT_FLOAT_EQ(std::fmod(area().offset, size.pitch), 0) << after;
+        std::set<float> rows;
+        for (auto& t : grid().children()) {
+            if (!t->activeSelf()) continue;
+            const eng::Rect r = t->screenRect();
+            const bool inside = r.y >= view.y && r.y + r.h <= view.y + view.h;
+            const bool outside = r.y + r.h <= view.y || r.y >= view.y + view.h;
+            EXPECT_TRUE(inside || outside) << after << ": " << t->name() << " is cut at y " << r.y;
+            if (inside) rows.insert(r.y);
+        }
+        EXPECT_EQ(static_cast<int>(rows.size()), size.rowsShown) << after;
+    };
+    auto send = [&](eng::InputEvent::Kind kind, float y, float amount = 0) {
+        const eng::Rect g = grid().screenRect();
+        runner->input().queue.push_back({kind, {g.x + g.w / 2, g.y + y}, amount});
+    };
+    ASSERT_GT(area().contentHeight, grid().rect.h + 2 * size.pitch);
+    expectWholeRows("opening");
+
+    send(eng::InputEvent::Kind::Wheel, 500, 120);
+    player->stepFrames(1);
+    EXPECT_FLOAT_EQ(area().offset, size.pitch) << "a notch moves a row";
+    expectWholeRows("a notch of the wheel");
+
+    // A touchpad's small steps add up to a row.
+    send(eng::InputEvent::Kind::Wheel, 500, -40);
+    player->stepFrames(1);
+    EXPECT_FLOAT_EQ(area().offset, size.pitch);
+    send(eng::InputEvent::Kind::Wheel, 500, -40);
+    player->stepFrames(1);
+    EXPECT_FLOAT_EQ(area().offset, 0);
+
+    for (float by : {size.pitch * 1.4f, size.pitch * 0.6f}) {
+        send(eng::InputEvent::Kind::DragStart, 800);
+        send(eng::InputEvent::Kind::Drag, 800 - by);
+        player->stepFrames(1);
+        send(eng::InputEvent::Kind::DragEnd, 800 - by);
+        player->stepSeconds(0.25f);
+        expectWholeRows("a drag");
+    }
+    EXPECT_FLOAT_EQ(area().offset, 2 * size.pitch) << "1.4 rows, then 0.6 more: each rests on the nearest row";
+
+    send(eng::InputEvent::Kind::Wheel, 500, 9000);
+    player->stepFrames(1);
+    EXPECT_FLOAT_EQ(area().offset, area().contentHeight - grid().rect.h);
+    expectWholeRows("the wheel to the end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, GridGlide, ::testing::ValuesIn(kSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
