@@ -96,7 +96,7 @@ bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
 int GameApp::runInBrowser() {
     new AppLog(eng::Files::persistentDataPath());  // logs for as long as the page runs
     prepare();
-    eng::Files::setWriteObserver([](const std::string& path) { eng::web::PageHooks::fileWritten(path); });
+    eng::Files::setWriteListener([](const std::string& path) { eng::web::PageHooks::fileWritten(path); });
     BrowserGame* game = nullptr;
     try {
         game = new BrowserGame(font_);  // never freed: the page owns the game until it closes
