@@ -46,7 +46,8 @@ TEST_P(PictureCount, AMismatchIsLoggedNamingTheLevelAndExtraPicturesAreLeftOut) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, PictureCount,
-                         ::testing::Values(PictureCountCase{12, 10}, PictureCountCase{7, 7}));
+                         ::testing::Values(PictureCountCase{12, 10}, PictureCountCase{7, 7}),
+                         [](const auto& info) { return std::to_string(info.param.pictures) + "Pictures"; });
 
 TEST_F(Photos, BigTilesComeFromTheBigTemplate) {
     writeLevel(12, kTenWords);

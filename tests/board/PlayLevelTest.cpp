@@ -99,7 +99,11 @@ TEST_P(LevelCompletion, SoundOnlyWithSoundOnRateWindowOnlyWhenNeverRated) {
 
 INSTANTIATE_TEST_SUITE_P(Board, LevelCompletion,
                          ::testing::Values(CompletionCase{true, false}, CompletionCase{true, true},
-                                           CompletionCase{false, false}, CompletionCase{false, true}));
+                                           CompletionCase{false, false}, CompletionCase{false, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.sound ? "SoundOn" : "SoundOff") +
+                                    (info.param.rated ? "_Rated" : "_NeverRated");
+                         });
 
 TEST_F(PlayLevel, VictoryNextGoesToTheLevelScreen) {
     openLevelOneWordShort();
@@ -128,7 +132,8 @@ TEST_P(CoinsPerWord, ASolvedWordCreditsTheLevelsReward) {
     EXPECT_EQ(coinsLabel(), std::to_string(50 + c.perWord));
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, CoinsPerWord, ::testing::Values(CoinCase{0, 3}, CoinCase{12, 7}));
+INSTANTIATE_TEST_SUITE_P(Board, CoinsPerWord, ::testing::Values(CoinCase{0, 3}, CoinCase{12, 7}),
+                         [](const auto& info) { return "LevelIndex" + std::to_string(info.param.level); });
 
 TEST_F(PlayLevel, VideosAfterTheFourthEighthTwelfthAndSixteenthWordCountedOverVisits) {
     std::string words;

@@ -77,6 +77,7 @@ private:
 };
 
 struct SliceCase {
+    const char* name;
     const char* word;
     std::vector<std::string> slices;
 };
@@ -94,10 +95,13 @@ TEST_P(Slicing, PairsOfCodePointsWithAOneLetterEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Board, Slicing,
-    ::testing::Values(SliceCase{"HOUSE", {"HO", "US", "E"}}, SliceCase{"TREE", {"TR", "EE"}},
-                      SliceCase{"A", {"A"}}, SliceCase{"", {}}, SliceCase{"ЁЖИК", {"ЁЖ", "ИК"}},
-                      SliceCase{"ÉCOLE", {"ÉC", "OL", "E"}}, SliceCase{" DOG", {" D", "OG"}},
-                      SliceCase{"STRAßE", {"ST", "RA", "ßE"}}));
+    ::testing::Values(SliceCase{"OddLength", "HOUSE", {"HO", "US", "E"}},
+                      SliceCase{"EvenLength", "TREE", {"TR", "EE"}}, SliceCase{"OneLetter", "A", {"A"}},
+                      SliceCase{"Empty", "", {}}, SliceCase{"Cyrillic", "ЁЖИК", {"ЁЖ", "ИК"}},
+                      SliceCase{"AccentedFirstLetter", "ÉCOLE", {"ÉC", "OL", "E"}},
+                      SliceCase{"LeadingSpace", " DOG", {" D", "OG"}},
+                      SliceCase{"SharpS", "STRAßE", {"ST", "RA", "ßE"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TileRules, TilesShowUpperCaseWhileTheDecoyPoolKeepsTheWordsCase) {
     EXPECT_EQ(text->Preslice("straße", 0, false), (std::vector<std::string>{"st", "ra", "ße"}));

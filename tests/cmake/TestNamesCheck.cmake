@@ -1,0 +1,32 @@
+# Fails when a test's name is not plain and stable: a parameterised case left to the default
+# name (a bare index, or the value's raw bytes and addresses, which change between builds),
+# or any character beyond letters, digits and _ . / -
+# Run as: cmake -DBUILD=<build dir> -DCTEST=<ctest> -P TestNamesCheck.cmake
+execute_process(COMMAND ${CTEST} -N --test-dir ${BUILD}
+  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ctest -N failed (${status}): ${errors}")
+endif()
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(count 0)
+set(bad "")
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^ *Test +#[0-9]+: (.*)$")
+    continue()
+  endif()
+  set(name "${CMAKE_MATCH_1}")
+  math(EXPR count "${count} + 1")
+  if(NOT name MATCHES "^[A-Za-z0-9_./-]+$")
+    string(APPEND bad "\n  ${name}   (characters beyond letters, digits and _ . / -)")
+  elseif(name MATCHES "/[0-9]+$" OR name MATCHES "/[0-9]+\\.")
+    string(APPEND bad "\n  ${name}   (a parameterised case named by its index: give it a name generator)")
+  endif()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "ctest -N listed no tests in ${BUILD}:\n${listing}")
+endif()
+if(bad)
+  message(FATAL_ERROR "Test names that are not plain and stable:${bad}")
+endif()
+message(STATUS "${count} test names, all plain")
