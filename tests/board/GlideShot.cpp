@@ -1,7 +1,6 @@
 #include "BoardLookFixture.h"
 #include "data/TranslateVariableText.h"
 #include "engine/components/GridLayout.h"
-#include "tests/support/GridAtRest.h"
 
 // The grid mid-way through its glide after a word is solved, drawn offscreen for a person to
 // look at: <build>/screenshots/board-glide-<size>-<language>.png.
@@ -20,16 +19,6 @@ protected:
     void TearDown() override {
         BoardLookFixture::TearDown();
         LangList::translate = 0;
-    }
-    // Scrolls the tile into view when it is not, then taps it where it is drawn.
-    void tapInView(PrefabComponentTiles& tile) {
-        auto& grid = *board().scroll;
-        auto& area = *grid.get<eng::ScrollArea>();
-        const eng::Rect r = tile.view().rect;
-        if (r.y < area.offset || r.y + r.h > area.offset + grid.rect.h) area.offset = r.y - 20;
-        runtime->layout();
-        ASSERT_EQ(runtime->tapAt(tile.view().screenRect().centre()), &tile.view()) << tile.view().name();
-        steps(1);
     }
 };
 
