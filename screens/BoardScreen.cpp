@@ -73,12 +73,17 @@ void registerBoardClips(eng::ClipLibrary& clips) {
                    {{"", P::Scale, {{0, 1, Ease::EaseOut}, {0.12f, 1.18f, Ease::EaseInOut}, {0.24f, 0.96f}, {0.45f, 1}}},
                     {"", P::Rotation, {{0, 0}, {0.08f, -6}, {0.16f, 6}, {0.24f, -4}, {0.32f, 2}, {0.45f, 0}}}},
                    {}});
-    // A right word: "+N" rises from under the coin pill into it, and the pill takes it.
-    clips.add(Clip{EntryFeedback::kGainClip, 0.48f,
-                   {{"CoinsGain", P::OffsetY, {{0, 120, Ease::EaseOut}, {0.32f, 0}}},
-                    {"CoinsGain", P::Alpha, {{0, 0, Ease::EaseOut}, {0.06f, 1}, {0.32f, 1, Ease::EaseIn}, {0.46f, 0}}},
-                    {"CoinsGain", P::Scale, {{0, 0.7f, Ease::BackOut}, {0.2f, 1.1f}, {0.32f, 1}}},
-                    {"Coins", P::Scale, {{0, 1}, {0.3f, 1, Ease::EaseOut}, {0.38f, 1.12f, Ease::EaseIn}, {0.48f, 1}}}},
+    // A right word: "+N" rises beside the progress line to just under the coin pill, clear of
+    // its number; when it arrives it melts away, the pill pulses and only then shows the new
+    // balance (the old one stands in until then).
+    constexpr float arrive = EntryFeedback::kGainArrivalSeconds;
+    clips.add(Clip{EntryFeedback::kGainClip, 0.46f,
+                   {{"CoinsGain", P::OffsetY, {{0, 80, Ease::EaseOut}, {arrive, 0}}},
+                    {"CoinsGain", P::Alpha, {{0, 0, Ease::EaseOut}, {0.06f, 1}, {arrive, 1, Ease::EaseIn}, {0.38f, 0}}},
+                    {"CoinsGain", P::Scale, {{0, 0.7f, Ease::BackOut}, {0.2f, 1.08f}, {arrive, 1}}},
+                    {"Coins/CoinsBefore", P::Alpha, {{0, 1, Ease::Step}, {arrive, 0}}},
+                    {"Coins/CoinsCount", P::Alpha, {{0, 0, Ease::Step}, {arrive, 1}}},
+                    {"Coins", P::Scale, {{0, 1}, {arrive, 1, Ease::EaseOut}, {0.36f, 1.1f, Ease::EaseIn}, {0.46f, 1}}}},
                    {}});
 }
 
@@ -112,7 +117,12 @@ void buildHeader(eng::View& board, MAINCreatorTiles& main, EntryFeedback& feedba
     auto& coins = header.addChild("Coins", {672, 64, 378, 112});
     coins.add<eng::Image>(kCoinPill, 56).raycastTarget = false;
     BoardParts::addCoinIcon(coins, {8, 6, 100, 100});
-    main.CoinsCount = &addText(coins, "CoinsCount", {116, 0, 246, 112}, Style::textLarge + 4, Style::white);
+    constexpr eng::Rect number{116, 0, 246, 112};
+    // The balance before a right word's coins arrive, drawn in the number's place meanwhile.
+    auto& before = addText(coins, "CoinsBefore", number, Style::textLarge + 4, Style::white);
+    before.view().clip.alpha = 0;
+    feedback.coinsBefore = &before;
+    main.CoinsCount = &addText(coins, "CoinsCount", number, Style::textLarge + 4, Style::white);
 
     auto& progress = header.addChild("Progress", {240, 212, 600, 92});
     progress.add<eng::Image>(eng::Color{1, 1, 1, 0.16f}, 46).raycastTarget = false;
@@ -120,10 +130,11 @@ void buildHeader(eng::View& board, MAINCreatorTiles& main, EntryFeedback& feedba
     main.lineProgress =
         &Style::onFace(addText(progress, "lineProgress", {24, 0, 552, 92}, Style::text - 4, Style::white));
 
-    // Over the pill and the progress line: hidden until a right word's coins rise.
-    auto& gain = header.addChild("CoinsGain", {700, 64, 320, 112});
+    // Beside the progress line, under the pill's number: hidden until a right word's coins
+    // rise. Kept clear of the pill even while it pulses.
+    auto& gain = header.addChild("CoinsGain", {852, 196, 198, 96});
     gain.clip.alpha = 0;
-    feedback.gainText = &addText(gain, "Text", {0, 0, 320, 112}, Style::textLarge, Style::coin);
+    feedback.gainText = &Style::onFace(addText(gain, "Text", {0, 0, 198, 96}, Style::textLarge - 4, Style::coin));
     feedback.gainAnimator = &header.add<eng::Animator>();
 }
 

@@ -203,6 +203,8 @@ TEST_P(FeedbackShots, RightWordMidFlight) {
     for (auto* t : tilesOf(2)) tap(*t);
     steps(11);
     shoot("feedback-right-" + lang());
+    steps(9);  // the coins have reached the pill, which pulses with the new balance
+    shoot("feedback-coins-arrived-" + lang());
 }
 
 TEST_P(FeedbackShots, WrongEntryMidShake) {
