@@ -27,7 +27,6 @@
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/TextInk.h"
 #include "data/TranslateVariableText.h"
-#include "tests/support/GridAtRest.h"
 #include "tests/support/TextFitCheck.h"
 #include "save/SaveValue.h"
 #include "screens/Screens.h"
@@ -70,18 +69,7 @@ protected:
             if (t->indexbutton == word && (t->view().name().rfind("Photo", 0) == 0) == photos) out.push_back(t);
         return out;
     }
-    // Scrolls the tile into view when it is not, then taps its centre.
-    void tap(PrefabComponentTiles& tile) {
-        runtime->layout();
-        for (int i = 0; i < 60 && gridMoving(*board().scroll); ++i) steps(1);
-        auto& grid = *board().scroll;
-        auto& area = *grid.get<eng::ScrollArea>();
-        const eng::Rect r = tile.view().rect;
-        if (r.y < area.offset || r.y + r.h > area.offset + grid.rect.h) area.offset = r.y - 20;
-        runtime->layout();
-        ASSERT_EQ(runtime->tapAt(tile.view().screenRect().centre()), &tile.view()) << tile.view().name();
-        steps(1);
-    }
+    void tap(PrefabComponentTiles& tile) { tapInView(tile); }
     void tapView(const std::string& path) {
         runtime->layout();
         eng::View* v = runtime->root().findPath(path);
