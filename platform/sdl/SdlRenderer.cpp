@@ -139,7 +139,7 @@ int SdlRenderer::quantizeTextPixels(float pixels) {
     return std::min((px + step / 2) / step * step, 1024);
 }
 
-void SdlRenderer::setClip(const DrawItem& item) {
+Letterbox::PixelRect SdlRenderer::clipFor(const DrawItem& item) const {
     Letterbox::PixelRect want = box_.viewport();
     if (item.hasClip) {
         Letterbox::PixelRect c = box_.toPixels(item.clip);
@@ -147,11 +147,76 @@ void SdlRenderer::setClip(const DrawItem& item) {
         int x1 = std::min(want.x + want.w, c.x + c.w), y1 = std::min(want.y + want.h, c.y + c.h);
         want = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     }
+    return want;
+}
+
+void SdlRenderer::setClip(const DrawItem& item) {
+    Letterbox::PixelRect want = clipFor(item);
     if (clipSet_ && want.x == clip_.x && want.y == clip_.y && want.w == clip_.w && want.h == clip_.h) return;
     clip_ = want;
     clipSet_ = true;
     SDL_Rect r{want.x, want.y, want.w, want.h};
     SDL_RenderSetClipRect(renderer_, &r);
+}
+
+size_t SdlRenderer::coveredBelow(const DrawList& frame, const Affine& toPixels) const {
+    // The last plain opaque rectangle over the whole design space hides the clear and
+    // everything under it.
+    const Letterbox::PixelRect vp = box_.viewport();
+    for (size_t i = frame.items.size(); i-- > 0;) {
+        const DrawItem& it = frame.items[i];
+        if (it.kind != DrawItem::Kind::Rect || it.cornerRadius > 0 || it.outline > 0 || toSdl(it.color).a != 255)
+            continue;
+        const Affine m = toPixels * it.transform;
+        if (!axisAligned(m)) continue;
+        const SDL_Rect b = pixelBox(m, it.rect);
+        const Letterbox::PixelRect c = clipFor(it);
+        if (c.x == vp.x && c.y == vp.y && c.w == vp.w && c.h == vp.h && b.x <= vp.x && b.y <= vp.y &&
+            b.x + b.w >= vp.x + vp.w && b.y + b.h >= vp.y + vp.h)
+            return i;
+    }
+    return kNoCover;
+}
+
+BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affine& m) {
+    BackdropCache::Footprint none;
+    if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return none;
+    const Letterbox::PixelRect clip = clipFor(item);
+    if (clip.w == 0 || clip.h == 0 || !touches(m, item.rect, clip)) return none;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto add = [&](const Rect& r) {
+        for (Vec2 p : {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
+                       m.apply({r.x + r.w, r.y + r.h})}) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+    };
+    switch (item.kind) {
+        case DrawItem::Kind::Rect: add(item.rect); break;
+        case DrawItem::Kind::Picture: {
+            Rect r = item.rect;
+            if (!axisAligned(m)) {
+                // A turned picture brings its clear margin along, a texel of its own size.
+                if (const PictureCache::Picture* pic = pictureFor(item, r); pic && pic->width > 0 && pic->height > 0) {
+                    const float ex = pic->margin * r.w / pic->width, ey = pic->margin * r.h / pic->height;
+                    r = {r.x - ex, r.y - ey, r.w + 2 * ex, r.h + 2 * ey};
+                }
+                add(item.rect);
+            }
+            add(r);
+            break;
+        }
+        case DrawItem::Kind::Text:
+            forEachLine(item, m, [&](const TextCache::Line&, const Rect& r) { add(r); });
+            if (x0 > x1) return none;
+            break;
+    }
+    // Two pixels more all round: smooth edges and rounding to whole pixels.
+    BackdropCache::Footprint f{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2,
+                               static_cast<int>(std::ceil(x1)) + 2, static_cast<int>(std::ceil(y1)) + 2};
+    f.x0 = std::max(f.x0, clip.x), f.y0 = std::max(f.y0, clip.y);
+    f.x1 = std::min(f.x1, clip.x + clip.w), f.y1 = std::min(f.y1, clip.y + clip.h);
+    return f.empty() ? none : f;
 }
 
 void SdlRenderer::draw(const DrawList& frame) {
@@ -170,22 +235,55 @@ void SdlRenderer::draw(const DrawList& frame) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
     clip_ = {0, 0, w, h};
-    auto vp = box_.viewport();
-    if (vp.x > 0 || vp.y > 0 || vp.w < w || vp.h < h) fill({0, 0, w, h}, {0, 0, 0, 255});  // the letterbox bars
+    const Affine toPixels = box_.transform();
+    // Items under an opaque full-screen one are not drawn, nor is the clear.
+    const size_t cover = coveredBelow(frame, toPixels);
+    const size_t hidden = cover == kNoCover ? 0 : cover;
     SDL_Color bg = toSdl(frame.background);
     bg.a = 255;
-    fill({vp.x, vp.y, vp.w, vp.h}, bg);
 
-    const Affine toPixels = box_.transform();
-    for (const DrawItem& item : frame.items) {
-        if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) continue;
+    BackdropCache::Plan plan = BackdropCache::Plan::DrawAll;
+    if (direct_) {
+        footprints_.resize(frame.items.size());
+        for (size_t i = 0; i < frame.items.size(); ++i)
+            footprints_[i] = i < hidden ? BackdropCache::Footprint{}
+                                         : footprint(frame.items[i], toPixels * frame.items[i].transform);
+        const uint64_t look = (uint64_t{argbOf(bg)} << 32) ^ (uint64_t(w) << 16) ^ uint64_t(h) ^ (cover != kNoCover ? 1ull << 63 : 0);
+        plan = backdrop_.plan(frame, footprints_, direct_, look);
+    } else {
+        backdrop_.drop();
+    }
+    auto drawItem = [&](size_t i) {
+        const DrawItem& item = frame.items[i];
+        if (direct_ ? footprints_[i].empty() : i < hidden) return;
+        if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
         Affine m = toPixels * item.transform;
         setClip(item);
-        if (clip_.w == 0 || clip_.h == 0 || !touches(m, item.rect, clip_)) continue;
+        if (clip_.w == 0 || clip_.h == 0 || !touches(m, item.rect, clip_)) return;
         switch (item.kind) {
             case DrawItem::Kind::Rect: drawRect(item, m); break;
             case DrawItem::Kind::Picture: drawPicture(item, m); break;
             case DrawItem::Kind::Text: drawText(item, m); break;
+        }
+    };
+    const size_t n = frame.items.size();
+    if (plan == BackdropCache::Plan::Restore) {
+        backdrop_.restore(direct_);
+        for (size_t i = 0; i < n; ++i)
+            if (!backdrop_.inLayer(i)) drawItem(i);
+    } else {
+        auto vp = box_.viewport();
+        if (vp.x > 0 || vp.y > 0 || vp.w < w || vp.h < h) fill({0, 0, w, h}, {0, 0, 0, 255});  // the letterbox bars
+        if (cover == kNoCover) fill({vp.x, vp.y, vp.w, vp.h}, bg);
+        if (plan == BackdropCache::Plan::Make) {
+            for (size_t i = 0; i < n; ++i)
+                if (backdrop_.inLayer(i)) drawItem(i);
+            flushQueued();
+            backdrop_.store(direct_);
+            for (size_t i = 0; i < n; ++i)
+                if (!backdrop_.inLayer(i)) drawItem(i);
+        } else {
+            for (size_t i = 0; i < n; ++i) drawItem(i);
         }
     }
     text_.endFrame();
@@ -292,23 +390,22 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
     drawQuad(renderer_, nullptr, m, r, color);
 }
 
-void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
+const PictureCache::Picture* SdlRenderer::pictureFor(const DrawItem& item, Rect& r) {
     // Pictures are kept at about the size they are drawn, by powers of two so that a clip
     // scaling a view does not decode it again (a board's photographs are a megabyte each at
     // their own size).
     int drawn = static_cast<int>(std::ceil(std::max(item.rect.w, item.rect.h) * box_.scale));
     int maxSide = 16;
     while (maxSide < drawn) maxSide *= 2;
+    r = item.rect;
     // A rounded picture that fills its rectangle needs no plain copy to learn its size: only
     // the rounded one is decoded and kept.
     if (item.cornerRadius > 0 && !item.preserveAspect && item.rect.w > 0) {
         const PictureCache::Picture& rounded = pictures_.getRounded(item.picture, item.cornerRadius / item.rect.w, maxSide);
-        if (rounded.texture) drawPictureIn(rounded, m, item.rect, toSdl(item.color));
-        return;
+        return rounded.texture ? &rounded : nullptr;
     }
     const PictureCache::Picture* pic = &pictures_.get(item.picture, 0, maxSide);
-    if (!pic->texture || pic->width <= 0 || pic->height <= 0) return;
-    Rect r = item.rect;
+    if (!pic->texture || pic->width <= 0 || pic->height <= 0) return nullptr;
     if (item.preserveAspect) {
         float k = std::min(r.w / pic->width, r.h / pic->height);
         float w = pic->width * k, h = pic->height * k;
@@ -322,7 +419,12 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
             if (rounded.texture) pic = &rounded;
         }
     }
-    drawPictureIn(*pic, m, r, toSdl(item.color));
+    return pic;
+}
+
+void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
+    Rect r;
+    if (const PictureCache::Picture* pic = pictureFor(item, r)) drawPictureIn(*pic, m, r, toSdl(item.color));
 }
 
 void SdlRenderer::drawPictureIn(const PictureCache::Picture& pic, const Affine& m, const Rect& r, SDL_Color color) {
@@ -348,32 +450,39 @@ TextCache::Rim SdlRenderer::rimPixels(const TextRim& rim, int px) {
     return out;
 }
 
-void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
+template <class Visit>
+void SdlRenderer::forEachLine(const DrawItem& item, const Affine& m, Visit visit) {
     if (item.lines.empty() || item.fontSize <= 0) return;
     float s = pixelScale(m);
     int px = quantizeTextPixels(item.fontSize * s);
     if (item.fontSize * s < 1) return;
     float k = item.fontSize / px;  // local units per rendered pixel
-    SDL_Color color = toSdl(item.color);
+    const uint32_t rgb = rgbOf(toSdl(item.color));
     const TextCache::Rim rim = rimPixels(item.rim, px);
     for (size_t i = 0; i < item.lines.size(); ++i) {
-        const TextCache::Line& line = text_.get(item.lines[i], px, rgbOf(color), rim);
+        const TextCache::Line& line = text_.get(item.lines[i], px, rgb, rim);
         if (!line.texture) continue;
         // Placed by the glyphs' box; a rim around them lies outside it.
         const Rect g = lineGlyphBox(item, i, line.glyphWidth * k, line.glyphHeight * k);
-        float x = g.x - line.glyphX * k, y = g.y - line.glyphY * k;
-        float w = line.width * k, h = line.height * k;
+        visit(line, Rect{g.x - line.glyphX * k, g.y - line.glyphY * k, line.width * k, line.height * k});
+    }
+}
+
+void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
+    const SDL_Color color = toSdl(item.color);
+    const float k = item.fontSize / static_cast<float>(quantizeTextPixels(item.fontSize * pixelScale(m)));
+    forEachLine(item, m, [&](const TextCache::Line& line, const Rect& r) {
         if (axisAligned(m)) {
-            SDL_Rect box = pixelBox(m, Rect{x, y, w, h});
+            SDL_Rect box = pixelBox(m, r);
             // Drawn at the size it was rendered: keep it one to one, whatever the rounding.
             if (std::fabs(m.a * k - 1) < 1e-3f && std::fabs(m.d * k - 1) < 1e-3f)
-                box = {static_cast<int>(std::lround(m.a * x + m.tx)), static_cast<int>(std::lround(m.d * y + m.ty)),
+                box = {static_cast<int>(std::lround(m.a * r.x + m.tx)), static_cast<int>(std::lround(m.d * r.y + m.ty)),
                        line.width, line.height};
             copy(line.texture, line.surface, nullptr, box, alphaOnly(color));
+        } else {
+            drawTurned(line.texture, line.surface, m, r, alphaOnly(color));
         }
-        else
-            drawTurned(line.texture, line.surface, m, Rect{x, y, w, h}, alphaOnly(color));
-    }
+    });
 }
 
 bool SdlRenderer::savePng(const std::string& path, std::string* error) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include <vector>
+
 #include "engine/backend/Backends.h"
+#include "platform/sdl/BackdropCache.h"
 #include "platform/sdl/CornerTextures.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PictureCache.h"
@@ -54,7 +57,14 @@ public:
     static int quantizeTextPixels(float pixels);
 
 private:
+    // The pixels an item is clipped to: the viewport, within its scroll area's clip.
+    Letterbox::PixelRect clipFor(const DrawItem& item) const;
     void setClip(const DrawItem& item);
+    // The index of the topmost plain opaque rectangle over the whole design space, which
+    // hides the clear and every item below it; kNoCover when there is none.
+    static constexpr size_t kNoCover = ~size_t{0};
+    size_t coveredBelow(const DrawList& frame, const Affine& toPixels) const;
+    BackdropCache::Footprint footprint(const DrawItem& item, const Affine& m);
     void fill(const SDL_Rect& box, const SDL_Color& color);
     // `surface` holds the texture's pixels (or is null): an unscaled, untinted copy into a
     // direct target is blended from it.
@@ -68,9 +78,14 @@ private:
     SurfaceBlitter::Box clipBox() const { return {clip_.x, clip_.y, clip_.w, clip_.h}; }
     void drawRect(const DrawItem& item, const Affine& toPixels);
     void drawPicture(const DrawItem& item, const Affine& toPixels);
+    // The decoded picture an item shows and the rectangle it fills (null when none).
+    const PictureCache::Picture* pictureFor(const DrawItem& item, Rect& r);
     // A decoded picture filling `r` (its margin outside it).
     void drawPictureIn(const PictureCache::Picture& picture, const Affine& toPixels, const Rect& r, SDL_Color color);
     void drawText(const DrawItem& item, const Affine& toPixels);
+    // Each rendered line of a text item with its box in the item's units.
+    template <class Visit>
+    void forEachLine(const DrawItem& item, const Affine& m, Visit visit);
     static TextCache::Rim rimPixels(const TextRim& rim, int pixels);
 
     SDL_Renderer* renderer_;
@@ -80,6 +95,8 @@ private:
     ShapeTextures shapes_;
     PictureCache pictures_;
     TextCache text_;
+    BackdropCache backdrop_;
+    std::vector<BackdropCache::Footprint> footprints_;
     long frames_ = 0;
     SDL_Surface* direct_ = nullptr;
     SDL_Window* window_ = nullptr;
