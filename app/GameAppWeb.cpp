@@ -1,7 +1,5 @@
 // The game in a browser tab: the window's front end (SDL drawing into the page's canvas
 // through WebGL, SDL_ttf text, SDL_mixer sound), driven by the browser's frames.
-#include <emscripten.h>
-
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,6 +8,7 @@
 #include "app/AppLog.h"
 #include "app/GameApp.h"
 #include "engine/files/Files.h"
+#include "engine/links/Links.h"
 #include "engine/log/Log.h"
 #include "engine/screen/Runtime.h"
 #include "platform/sdl/Font.h"
@@ -23,6 +22,7 @@
 #include "platform/web/MainLoop.h"
 #include "platform/web/PageHooks.h"
 #include "platform/web/WebInput.h"
+#include "platform/web/WebLinkOpener.h"
 #include "tools/autoplay/Autoplay.h"
 
 namespace {
@@ -58,6 +58,7 @@ struct BrowserGame {
     std::optional<eng::sdl::SdlSoundOutput> sound;
     Autoplay autoplay;
     std::unique_ptr<eng::Runtime> runtime;
+    eng::web::WebLinkOpener links;
     eng::web::FrameMeter meter;
     bool framesWanted = eng::web::PageHooks::framesWanted();
     bool shown = false, quitting = false;
@@ -104,6 +105,7 @@ int GameApp::runInBrowser() {
         std::cerr << "quillmere: " << e.what() << '\n';
         return 1;
     }
+    eng::Links::setOpener(&game->links);
     game->autoplay.passThrough(&game->webInput);
     game->runtime = std::make_unique<eng::Runtime>(eng::Backends{
         &game->renderer,
