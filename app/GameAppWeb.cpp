@@ -80,6 +80,7 @@ bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
         eng::web::PageHooks::firstFrameShown();
     }
     if (game.framesWanted) {
+        if (runtime.drewLastStep()) eng::web::PageHooks::finishDrawing();
         game.meter.add(eng::web::nowSeconds() - start, dt, runtime.drewLastStep());
         if (game.meter.due(2.0)) eng::web::PageHooks::frameReport(game.meter.report());
     }

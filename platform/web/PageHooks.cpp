@@ -18,6 +18,9 @@ EM_JS(void, quillmere_page_frame_report, (const char* text), {
 EM_JS(int, quillmere_page_frames_wanted, (), {
     return (typeof location !== "undefined" && /[?&]frames(=|&|$)/.test(location.search)) ? 1 : 0;
 });
+EM_JS(void, quillmere_page_finish_drawing, (), {
+    if (typeof GLctx !== "undefined" && GLctx) GLctx.finish();
+});
 // clang-format on
 
 namespace eng::web {
@@ -26,5 +29,6 @@ void PageHooks::fileWritten(const std::string& path) { quillmere_page_file_writt
 void PageHooks::firstFrameShown() { quillmere_page_first_frame(); }
 void PageHooks::frameReport(const std::string& text) { quillmere_page_frame_report(text.c_str()); }
 bool PageHooks::framesWanted() { return quillmere_page_frames_wanted() != 0; }
+void PageHooks::finishDrawing() { quillmere_page_finish_drawing(); }
 
 }  // namespace eng::web

@@ -14,6 +14,9 @@ struct PageHooks {
     static void frameReport(const std::string& text);
     // Whether the page's address asks for frame-time reports ("?frames").
     static bool framesWanted();
+    // Waits until the GPU has drawn what the frame sent it, so that a measured frame holds
+    // the drawing too (only while measuring: it costs the overlap of game and GPU).
+    static void finishDrawing();
 };
 
 }  // namespace eng::web
