@@ -8,6 +8,7 @@
 #include "board/ImageSizeAnim.h"
 #include "board/KeyboardSpelling.h"
 #include "board/MAINCreatorTiles.h"
+#include "board/PendingMark.h"
 #include "data/BoardNoticeTexts.h"
 #include "data/LangList.h"
 #include "data/ScreenIndex.h"
@@ -45,6 +46,8 @@ constexpr float kGlideSeconds = 0.25f;
 constexpr eng::Color kCoinPill{0.27f, 0.19f, 0.62f, 1};
 constexpr eng::Color kHintLabelFace{0.96f, 0.94f, 0.99f, 1};
 constexpr eng::Color kWrongFlash{0.93f, 0.27f, 0.32f, 0.30f};
+constexpr eng::Color kPendingInk = Style::inkSoft;
+constexpr eng::Color kRefusedInk{0.82f, 0.16f, 0.22f, 1};
 constexpr const char* kRewardNudgeClip = "RewardButtonNudge";
 
 eng::Label& addText(eng::View& parent, const char* name, eng::Rect rect, float size, eng::Color color) {
@@ -67,6 +70,13 @@ void registerBoardClips(eng::ClipLibrary& clips) {
                    {{"", P::OffsetX,
                      {{0, 0}, {0.05f, -30}, {0.11f, 26}, {0.17f, -20}, {0.24f, 14}, {0.31f, -6}, {0.4f, 0}}},
                     {"Body/Flash", P::Alpha, {{0, 0, Ease::EaseOut}, {0.06f, 1, Ease::EaseIn}, {0.4f, 0}}}},
+                   {}});
+    // A typed letter that continues no slice: the waiting letter shakes; a refused letter
+    // with none waiting shakes and fades.
+    const Clip::Track pendingShake{"", P::OffsetX, {{0, 0}, {0.05f, -16}, {0.11f, 13}, {0.17f, -9}, {0.24f, 5}, {0.3f, 0}}};
+    clips.add(Clip{PendingMark::kShakeClip, 0.3f, {pendingShake, {"", P::Alpha, {{0, 1}}}}, {}});
+    clips.add(Clip{PendingMark::kRefusedClip, PendingMark::kRefusedSeconds,
+                   {pendingShake, {"", P::Alpha, {{0, 1}, {0.22f, 1, Ease::EaseIn}, {PendingMark::kRefusedSeconds, 0}}}},
                    {}});
     // The rewarded video, pointed at when a hint is refused for coins.
     clips.add(Clip{kRewardNudgeClip, 0.45f,
@@ -147,6 +157,18 @@ void buildField(eng::View& board, CreateTextTile& text, EntryFeedback& feedback)
     box.addChild("Ring", {0, 0, 980, 150}).add<eng::Image>(Style::quiet, 46).outline = 4;
     // Centred between the box's left edge and the clear control.
     text.field = &addText(box, "field", {140, 0, 700, 150}, Style::title - 8, Style::ink);
+
+    // A typed letter waiting for its partner, after the selected slices.
+    auto& pending = board.add<PendingMark>();
+    auto& mark = box.addChild("Pending", {0, 0, 0, 150});
+    pending.field = text.field;
+    pending.mark = &mark;
+    pending.text = &mark.addChild("Text", {0, 0, 0, 150}).add<eng::Label>("", Style::title - 8, kPendingInk);
+    pending.underline = &mark.addChild("Underline", {0, 0, 0, 6});
+    pending.underline->add<eng::Image>(kPendingInk, 3).raycastTarget = false;
+    pending.animator = &mark.add<eng::Animator>();
+    pending.pendingColor = kPendingInk;
+    pending.refusedColor = kRefusedInk;
 
     // Deselects every selected tile, as tapping each again would; shown while any is.
     auto& clear = box.addChild("ClearButton", {980 - 132, 19, 112, 112});

@@ -10,6 +10,7 @@
 #include "board/CreateImageTile.h"
 #include "board/CreateTextTile.h"
 #include "board/GetHints.h"
+#include "board/KeyboardSpelling.h"
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
@@ -215,6 +216,25 @@ TEST_P(FeedbackShots, WrongEntryMidShake) {
     steps(3);
     EXPECT_NE(runtime->root().find("FieldBox")->clip.offsetX, 0);
     shoot("feedback-wrong-" + lang());
+}
+
+// Typed on the keyboard: a letter waiting for its partner after the selected slices, then a
+// letter that continues nothing, mid-shake.
+TEST_P(FeedbackShots, TypedLetters) {
+    open(0, GetParam(), 0, {});
+    auto& keys = *runtime->root().find("Board")->get<KeyboardSpelling>();
+    const bool ru = GetParam() == 2;
+    for (const char* key : ru ? std::vector<const char*>{"л", "е", "ц"} : std::vector<const char*>{"n", "o", "l"})
+        keys.key(key);
+    steps(2);
+    shootChecked("feedback-typed-waiting-" + lang());
+    keys.key(ru ? "ы" : "x");
+    steps(4);
+    shoot("feedback-typed-waiting-shakes-" + lang());
+    keys.key("\b");
+    keys.key(ru ? "щ" : "q");
+    steps(4);
+    shoot("feedback-typed-refused-" + lang());
 }
 
 TEST_P(FeedbackShots, NotEnoughCoins) {
