@@ -56,6 +56,7 @@ void EntryFeedback::wordSolved(int word, int coins) {
     // Taken before this frame's credit (two words in one frame: before the first).
     if (coinsBefore) coinsBefore->text = coinsShown_;
     if (gainAnimator) gainAnimator->play(kGainClip);
+    if (onCoinsRise) onCoinsRise();
 
     eng::View* photo = nullptr;
     if (auto* image = board_->createImage; image && word >= 0 &&
