@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
     eng::Label* gainText = nullptr;          // "+N"
     eng::Animator* gainAnimator = nullptr;   // plays kGainClip
     eng::Label* coinsBefore = nullptr;       // the balance shown until "+N" arrives
+    std::function<void()> onCoinsRise;       // a right word's "+N" starts to rise
 
     EntryFeedback() { executionOrder = 10; }
     void start() override;

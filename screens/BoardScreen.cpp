@@ -49,6 +49,9 @@ constexpr eng::Color kWrongFlash{0.93f, 0.27f, 0.32f, 0.30f};
 constexpr eng::Color kPendingInk = Style::inkSoft;
 constexpr eng::Color kRefusedInk{0.82f, 0.16f, 0.22f, 1};
 constexpr const char* kRewardNudgeClip = "RewardButtonNudge";
+// A line told to the player lies over the progress line, under the coin pill it is mostly
+// about: the one place that holds no control (the foot holds the bar and the banner).
+constexpr eng::Rect kNoticePlace{60, 190, 960, 136};
 
 eng::Label& addText(eng::View& parent, const char* name, eng::Rect rect, float size, eng::Color color) {
     auto& label = parent.addChild(name, rect).add<eng::Label>("", size, color);
@@ -278,11 +281,13 @@ void buildBoardScreen(eng::View& root) {
     hints.onTooFewCoins = [reward] {
         const bool offer = reward && reward->activeInHierarchy();
         const auto& lines = offer ? BoardNoticeTexts::notEnoughCoinsWatchVideo : BoardNoticeTexts::notEnoughCoins;
-        showNoticeLine(lines[static_cast<size_t>(std::clamp(LangList::translate, 0, 6))]);
+        showNoticeLine(lines[static_cast<size_t>(std::clamp(LangList::translate, 0, 6))], kNoticePlace);
         if (offer)
             if (auto* animator = reward->get<eng::Animator>()) animator->play(kRewardNudgeClip);
     };
     if (reward) reward->add<eng::Animator>();
+    // A right word's coins rise where the line lies; by then it is old news.
+    feedback.onCoinsRise = hideNoticeLine;
     ads.findCreatorTiles = [](eng::View& v) { return v.get<MAINCreatorTiles>(); };
     ads.coinsLabel = [](MAINCreatorTiles& m) { return m.CoinsCount; };
 
