@@ -24,10 +24,13 @@ std::map<std::string, std::vector<std::string>>& catalogue() {
     return folders;
 }
 
-[[maybe_unused]] const bool kRegistered = ProcessValues::add("Resources", [] {
-    rootPath() = "assets";
-    catalogue().clear();
-});
+[[maybe_unused]] const bool kRegistered = ProcessValues::add(
+    "Resources",
+    [] {
+        rootPath() = "assets";
+        catalogue().clear();
+    },
+    ProcessValues::Kind::Setup);
 
 std::string join(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
