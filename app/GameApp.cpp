@@ -54,6 +54,10 @@ int GameApp::run() {
         return 1;
     }
     eng::Files::setPersistentDataPath(data);
+#ifdef __EMSCRIPTEN__
+    // The page runs the frames after this returns; the browser's game keeps its own log.
+    if (!options_.headless) return runInBrowser();
+#endif
     AppLog log(eng::Files::persistentDataPath());
     if (!note.empty()) eng::Log::debug(note);
     try {

@@ -24,6 +24,11 @@ private:
     bool finish(eng::Runtime& runtime);
     int runWindowed();
     int runHeadlessApp();
+#ifdef __EMSCRIPTEN__
+    // The browser's game (app/GameAppWeb.cpp): sets up the front end and hands the frames
+    // to the page, returning while the game goes on.
+    int runInBrowser();
+#endif
 
     AppOptions options_;
     std::string assets_;

@@ -18,9 +18,15 @@ void EntryFeedback::start() {
     board_ = view().get<MAINCreatorTiles>();
     text_ = view().get<CreateTextTile>();
     if (board_) board_->onWordSolved = [this](int word, int coins) { wordSolved(word, coins); };
+    rememberCoins();
+}
+
+void EntryFeedback::rememberCoins() {
+    if (board_ && board_->CoinsCount) coinsShown_ = board_->CoinsCount->text;
 }
 
 void EntryFeedback::update(float) {
+    rememberCoins();
     if (!text_ || !text_->field) return;
     const std::string& field = text_->field->text;
     if (clearButton) clearButton->setActive(!field.empty());
@@ -47,7 +53,10 @@ void EntryFeedback::wordSolved(int word, int coins) {
     QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
     if (gainText) gainText->text = "+" + std::to_string(coins);
     QUILLMERE_FALSE_RESTRICT_ON
+    // Taken before this frame's credit (two words in one frame: before the first).
+    if (coinsBefore) coinsBefore->text = coinsShown_;
     if (gainAnimator) gainAnimator->play(kGainClip);
+    if (onCoinsRise) onCoinsRise();
 
     eng::View* photo = nullptr;
     if (auto* image = board_->createImage; image && word >= 0 &&
@@ -84,5 +93,5 @@ eng::Routine EntryFeedback::Fly(std::vector<Flight> flights) {
 }
 
 void EntryFeedback::references(eng::References& r) {
-    r(fieldAnimator, clearButton, gainText, gainAnimator, board_, text_);
+    r(fieldAnimator, clearButton, gainText, gainAnimator, coinsBefore, board_, text_);
 }

@@ -30,18 +30,25 @@ void KeyboardSpelling::start() {
 }
 
 void KeyboardSpelling::update(float) {
+    forgetWhenFieldChanged();
     const std::string& keys = eng::Runtime::current().keysTyped();
     if (keys.empty() || !board_ || !text_ || !text_->field || !board_->scroll) return;
     if (gridCovered()) return;
     for (const auto& cp : TextCase::codePoints(keys)) key(cp);
 }
 
+void KeyboardSpelling::forgetWhenFieldChanged() {
+    if (!text_ || !text_->field || text_->field->text == fieldAfterLastKey_) return;
+    pending_.clear();
+    provisional_ = nullptr;
+    fieldAfterLastKey_ = text_->field->text;
+}
+
 void KeyboardSpelling::key(std::string_view utf8) {
     if (!text_ || !text_->field) return;
-    if (text_->field->text != fieldAfterLastKey_) {
-        pending_.clear();
-        provisional_ = nullptr;
-    }
+    forgetWhenFieldChanged();
+    // Enter, Tab and the like spell nothing and are not letters to refuse.
+    if (utf8.size() == 1 && static_cast<unsigned char>(utf8[0]) < 0x20 && utf8 != "\b") return;
     if (utf8 == "\b")
         erase();
     else
@@ -75,6 +82,8 @@ void KeyboardSpelling::letter(const std::string& upper) {
         if (auto* tile = findTile(want, false)) {
             CreateTextTile::tapTile(*tile);
             pending_.clear();
+        } else {
+            refuse(upper);  // the waiting letter keeps waiting
         }
         return;
     }
@@ -82,7 +91,14 @@ void KeyboardSpelling::letter(const std::string& upper) {
         if (CreateTextTile::tapTile(*single)) provisional_ = single;
     } else if (findTile(want, true)) {
         pending_ = want;
+    } else {
+        refuse(upper);
     }
+}
+
+void KeyboardSpelling::refuse(const std::string& upper) {
+    ++refusals_;
+    lastRefused_ = upper;
 }
 
 PrefabComponentTiles* KeyboardSpelling::findTile(const std::string& slice, bool prefix) const {

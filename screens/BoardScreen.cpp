@@ -8,6 +8,7 @@
 #include "board/ImageSizeAnim.h"
 #include "board/KeyboardSpelling.h"
 #include "board/MAINCreatorTiles.h"
+#include "board/PendingMark.h"
 #include "data/BoardNoticeTexts.h"
 #include "data/LangList.h"
 #include "data/ScreenIndex.h"
@@ -45,7 +46,12 @@ constexpr float kGlideSeconds = 0.25f;
 constexpr eng::Color kCoinPill{0.27f, 0.19f, 0.62f, 1};
 constexpr eng::Color kHintLabelFace{0.96f, 0.94f, 0.99f, 1};
 constexpr eng::Color kWrongFlash{0.93f, 0.27f, 0.32f, 0.30f};
+constexpr eng::Color kPendingInk = Style::inkSoft;
+constexpr eng::Color kRefusedInk{0.82f, 0.16f, 0.22f, 1};
 constexpr const char* kRewardNudgeClip = "RewardButtonNudge";
+// A line told to the player lies over the progress line, under the coin pill it is mostly
+// about: the one place that holds no control (the foot holds the bar and the banner).
+constexpr eng::Rect kNoticePlace{60, 190, 960, 136};
 
 eng::Label& addText(eng::View& parent, const char* name, eng::Rect rect, float size, eng::Color color) {
     auto& label = parent.addChild(name, rect).add<eng::Label>("", size, color);
@@ -68,17 +74,29 @@ void registerBoardClips(eng::ClipLibrary& clips) {
                      {{0, 0}, {0.05f, -30}, {0.11f, 26}, {0.17f, -20}, {0.24f, 14}, {0.31f, -6}, {0.4f, 0}}},
                     {"Body/Flash", P::Alpha, {{0, 0, Ease::EaseOut}, {0.06f, 1, Ease::EaseIn}, {0.4f, 0}}}},
                    {}});
+    // A typed letter that continues no slice: the waiting letter shakes; a refused letter
+    // with none waiting shakes and fades.
+    const Clip::Track pendingShake{"", P::OffsetX, {{0, 0}, {0.05f, -16}, {0.11f, 13}, {0.17f, -9}, {0.24f, 5}, {0.3f, 0}}};
+    clips.add(Clip{PendingMark::kShakeClip, 0.3f, {pendingShake, {"", P::Alpha, {{0, 1}}}}, {}});
+    clips.add(Clip{PendingMark::kRefusedClip, PendingMark::kRefusedSeconds,
+                   {pendingShake, {"", P::Alpha, {{0, 1}, {0.22f, 1, Ease::EaseIn}, {PendingMark::kRefusedSeconds, 0}}}},
+                   {}});
     // The rewarded video, pointed at when a hint is refused for coins.
     clips.add(Clip{kRewardNudgeClip, 0.45f,
                    {{"", P::Scale, {{0, 1, Ease::EaseOut}, {0.12f, 1.18f, Ease::EaseInOut}, {0.24f, 0.96f}, {0.45f, 1}}},
                     {"", P::Rotation, {{0, 0}, {0.08f, -6}, {0.16f, 6}, {0.24f, -4}, {0.32f, 2}, {0.45f, 0}}}},
                    {}});
-    // A right word: "+N" rises from under the coin pill into it, and the pill takes it.
-    clips.add(Clip{EntryFeedback::kGainClip, 0.48f,
-                   {{"CoinsGain", P::OffsetY, {{0, 120, Ease::EaseOut}, {0.32f, 0}}},
-                    {"CoinsGain", P::Alpha, {{0, 0, Ease::EaseOut}, {0.06f, 1}, {0.32f, 1, Ease::EaseIn}, {0.46f, 0}}},
-                    {"CoinsGain", P::Scale, {{0, 0.7f, Ease::BackOut}, {0.2f, 1.1f}, {0.32f, 1}}},
-                    {"Coins", P::Scale, {{0, 1}, {0.3f, 1, Ease::EaseOut}, {0.38f, 1.12f, Ease::EaseIn}, {0.48f, 1}}}},
+    // A right word: "+N" rises beside the progress line to just under the coin pill, clear of
+    // its number; when it arrives it melts away, the pill pulses and only then shows the new
+    // balance (the old one stands in until then).
+    constexpr float arrive = EntryFeedback::kGainArrivalSeconds;
+    clips.add(Clip{EntryFeedback::kGainClip, 0.46f,
+                   {{"CoinsGain", P::OffsetY, {{0, 80, Ease::EaseOut}, {arrive, 0}}},
+                    {"CoinsGain", P::Alpha, {{0, 0, Ease::EaseOut}, {0.06f, 1}, {arrive, 1, Ease::EaseIn}, {0.38f, 0}}},
+                    {"CoinsGain", P::Scale, {{0, 0.7f, Ease::BackOut}, {0.2f, 1.08f}, {arrive, 1}}},
+                    {"Coins/CoinsBefore", P::Alpha, {{0, 1, Ease::Step}, {arrive, 0}}},
+                    {"Coins/CoinsCount", P::Alpha, {{0, 0, Ease::Step}, {arrive, 1}}},
+                    {"Coins", P::Scale, {{0, 1}, {arrive, 1, Ease::EaseOut}, {0.36f, 1.1f, Ease::EaseIn}, {0.46f, 1}}}},
                    {}});
 }
 
@@ -112,7 +130,12 @@ void buildHeader(eng::View& board, MAINCreatorTiles& main, EntryFeedback& feedba
     auto& coins = header.addChild("Coins", {672, 64, 378, 112});
     coins.add<eng::Image>(kCoinPill, 56).raycastTarget = false;
     BoardParts::addCoinIcon(coins, {8, 6, 100, 100});
-    main.CoinsCount = &addText(coins, "CoinsCount", {116, 0, 246, 112}, Style::textLarge + 4, Style::white);
+    constexpr eng::Rect number{116, 0, 246, 112};
+    // The balance before a right word's coins arrive, drawn in the number's place meanwhile.
+    auto& before = addText(coins, "CoinsBefore", number, Style::textLarge + 4, Style::white);
+    before.view().clip.alpha = 0;
+    feedback.coinsBefore = &before;
+    main.CoinsCount = &addText(coins, "CoinsCount", number, Style::textLarge + 4, Style::white);
 
     auto& progress = header.addChild("Progress", {240, 212, 600, 92});
     progress.add<eng::Image>(eng::Color{1, 1, 1, 0.16f}, 46).raycastTarget = false;
@@ -120,10 +143,11 @@ void buildHeader(eng::View& board, MAINCreatorTiles& main, EntryFeedback& feedba
     main.lineProgress =
         &Style::onFace(addText(progress, "lineProgress", {24, 0, 552, 92}, Style::text - 4, Style::white));
 
-    // Over the pill and the progress line: hidden until a right word's coins rise.
-    auto& gain = header.addChild("CoinsGain", {700, 64, 320, 112});
+    // Beside the progress line, under the pill's number: hidden until a right word's coins
+    // rise. Kept clear of the pill even while it pulses.
+    auto& gain = header.addChild("CoinsGain", {852, 196, 198, 96});
     gain.clip.alpha = 0;
-    feedback.gainText = &addText(gain, "Text", {0, 0, 320, 112}, Style::textLarge, Style::coin);
+    feedback.gainText = &Style::onFace(addText(gain, "Text", {0, 0, 198, 96}, Style::textLarge - 4, Style::coin));
     feedback.gainAnimator = &header.add<eng::Animator>();
 }
 
@@ -136,6 +160,18 @@ void buildField(eng::View& board, CreateTextTile& text, EntryFeedback& feedback)
     box.addChild("Ring", {0, 0, 980, 150}).add<eng::Image>(Style::quiet, 46).outline = 4;
     // Centred between the box's left edge and the clear control.
     text.field = &addText(box, "field", {140, 0, 700, 150}, Style::title - 8, Style::ink);
+
+    // A typed letter waiting for its partner, after the selected slices.
+    auto& pending = board.add<PendingMark>();
+    auto& mark = box.addChild("Pending", {0, 0, 0, 150});
+    pending.field = text.field;
+    pending.mark = &mark;
+    pending.text = &mark.addChild("Text", {0, 0, 0, 150}).add<eng::Label>("", Style::title - 8, kPendingInk);
+    pending.underline = &mark.addChild("Underline", {0, 0, 0, 6});
+    pending.underline->add<eng::Image>(kPendingInk, 3).raycastTarget = false;
+    pending.animator = &mark.add<eng::Animator>();
+    pending.pendingColor = kPendingInk;
+    pending.refusedColor = kRefusedInk;
 
     // Deselects every selected tile, as tapping each again would; shown while any is.
     auto& clear = box.addChild("ClearButton", {980 - 132, 19, 112, 112});
@@ -245,11 +281,13 @@ void buildBoardScreen(eng::View& root) {
     hints.onTooFewCoins = [reward] {
         const bool offer = reward && reward->activeInHierarchy();
         const auto& lines = offer ? BoardNoticeTexts::notEnoughCoinsWatchVideo : BoardNoticeTexts::notEnoughCoins;
-        showNoticeLine(lines[static_cast<size_t>(std::clamp(LangList::translate, 0, 6))]);
+        showNoticeLine(lines[static_cast<size_t>(std::clamp(LangList::translate, 0, 6))], kNoticePlace);
         if (offer)
             if (auto* animator = reward->get<eng::Animator>()) animator->play(kRewardNudgeClip);
     };
     if (reward) reward->add<eng::Animator>();
+    // A right word's coins rise where the line lies; by then it is old news.
+    feedback.onCoinsRise = hideNoticeLine;
     ads.findCreatorTiles = [](eng::View& v) { return v.get<MAINCreatorTiles>(); };
     ads.coinsLabel = [](MAINCreatorTiles& m) { return m.CoinsCount; };
 

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr float kShownSeconds = 3.0f, kFadeSeconds = 0.4f;
-// At the foot of the screen, below the menus' buttons; on the board it covers the banner.
-constexpr eng::Rect kPill{90, 1794, eng::kDesignWidth - 180, 112};
 
 // Fades the line out at the end of its time, then removes it.
 class NoticeFade : public eng::Cloneable<NoticeFade, eng::Behaviour> {
@@ -34,15 +32,23 @@ private:
 
 }  // namespace
 
-void showNoticeLine(const std::string& text) {
+void showNoticeLine(const std::string& text, const eng::Rect& place) {
+    hideNoticeLine();
     eng::View& overlay = eng::Runtime::current().overlayRoot();
-    if (eng::View* old = overlay.find("NoticeLine")) old->destroyLater();
-    auto& pill = overlay.addChild("NoticeLine", kPill);
-    pill.add<eng::Image>(Style::ink, kPill.h / 2).raycastTarget = false;
-    auto& label = pill.addChild("Text", {kPill.h / 2 + 10, 14, kPill.w - kPill.h - 20, kPill.h - 28})
+    auto& pill = overlay.addChild("NoticeLine", place);
+    const float round = std::min(place.h / 2, 56.0f);
+    pill.add<eng::Image>(Style::ink, round).raycastTarget = false;
+    // Clear of the rounded ends.
+    auto& label = pill.addChild("Text", {round + 10, 10, place.w - 2 * round - 20, place.h - 20})
                       .add<eng::Label>(text, Style::text, Style::white);
-    label.minFontSize = Style::textSmall - 8;
+    label.wrap = true;
+    label.minFontSize = Style::textSmall - 10;
     pill.add<NoticeFade>();
+}
+
+void hideNoticeLine() {
+    if (!eng::Runtime::exists()) return;
+    if (eng::View* old = eng::Runtime::current().overlayRoot().find("NoticeLine")) old->destroyLater();
 }
 
 void tellPlayerWhenALinkFails() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -5,6 +6,7 @@
 
 #include "board/CreateTextTile.h"
 #include "data/LangList.h"
+#include "data/PreviewSyllables.h"
 #include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
@@ -86,6 +88,8 @@ eng::Toggle& addSizeToggle(eng::View& parent, const std::string& name, eng::Rect
 
 // The previews' tiles: the first level's words in the chosen language, cut as the board cuts
 // them, the standard preview's from the first words and the big one's from the words after.
+// A word with a slice that reads badly on its own is left out: the preview is the first
+// thing a player reads, and its second tile is shown selected.
 struct PreviewSlices {
     std::vector<std::string> standard, big;
 };
@@ -95,12 +99,16 @@ PreviewSlices previewSlices(size_t standardCount, size_t bigCount) {
     std::vector<std::string>* fill = &out.standard;
     size_t want = standardCount;
     for (const auto& word : LevelAssets::readWordList(0, LangList::translate)) {
+        auto slices = CreateTextTile::slicesOf(TextCase::upper(word));
+        if (std::any_of(slices.begin(), slices.end(),
+                        [](const std::string& s) { return PreviewSyllables::avoid(LangList::translate, s); }))
+            continue;
         if (fill->size() >= want) {
             if (fill == &out.big) break;
             fill = &out.big;  // the big preview starts on a word of its own
             want = bigCount;
         }
-        for (auto& slice : CreateTextTile::slicesOf(TextCase::upper(word)))
+        for (auto& slice : slices)
             if (fill->size() < want) fill->push_back(std::move(slice));
     }
     return out;

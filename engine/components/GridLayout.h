@@ -15,10 +15,10 @@ public:
     int columns = 6;
     Vec2 spacing{10, 10};
     float paddingTop = 0;
-    // Whole rows: the rows are centred in the view's height by as many whole rows as it
-    // holds, with the same padding above and below them in place of `paddingTop`, and a
-    // scroll area on the view rests on row boundaries, so no row is shown cut at rest. Meant
-    // for a view whose height leaves at most `spacing.y` over on each side.
+    // Whole rows: as many whole rows as the view's height holds are centred in it, with the
+    // same padding above and below them in place of `paddingTop`; a scroll area on the view
+    // shows only the band between the paddings and rests on row boundaries, so no row (nor
+    // the shadow of one) is shown cut at rest.
     bool wholeRows = false;
     // Children that get another cell because others came or went glide there over this many
     // seconds, easing out (0: they jump). A reorder of the children jumps: whoever reorders

@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+
+#include "engine/backend/Geometry.h"
 #include "engine/view/Component.h"
 
 namespace eng {
@@ -10,7 +13,7 @@ namespace eng {
 // With a `restStep` (a GridLayout with whole rows on the view sets it to the row pitch) the
 // content comes to rest on multiples of it: the wheel moves it a step or more at a time, a
 // drag follows the pointer and on release eases to the nearest step, and content that
-// shrinks under the offset eases back into range.
+// shrinks under the offset eases back into range. Taps and drawing keep to `shownBand`.
 class ScrollArea : public Cloneable<ScrollArea> {
 public:
     QUILLMERE_COMPONENT_KIND(ScrollArea)
@@ -22,6 +25,10 @@ public:
     float offset = 0;
     float contentHeight = 0;  // set by the layout pass from the children
     float restStep = 0;
+    // The band shown is the view's height less this above and below: a whole-rows grid sets
+    // it to its padding, so the rows next to those in view (and their shadows) stay hidden.
+    float clipInset = 0;
+    Rect shownBand(const Rect& r) const { return {r.x, r.y + clipInset, r.w, std::max(0.0f, r.h - 2 * clipInset)}; }
 
     // Kept by the layout pass and the runtime's input.
     bool held = false;  // a drag has it

@@ -125,7 +125,12 @@ namespace {
 // files, and a fixed temporary name would let a link there redirect the write.
 std::string freshTemporaryName(const std::string& path) {
     uint64_t bits = 0;
+#ifdef __EMSCRIPTEN__
+    // The browser's libc has no getrandom; getentropy draws from the page's crypto source.
+    if (::getentropy(&bits, sizeof bits) != 0) {
+#else
     if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+#endif
         thread_local std::mt19937_64 fallback(std::random_device{}() ^ static_cast<uint64_t>(::getpid()));
         bits = fallback();
     }

@@ -35,6 +35,11 @@ bool acceptable(const std::string& url) {
 }
 
 bool spawnOpener(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs; the browser front end installs an opener of its own.
+    Log::error("No link opener is installed for " + url);
+    return false;
+#endif
     std::string program = "xdg-open";
     std::string arg = url;
     char* argv[] = {program.data(), arg.data(), nullptr};

@@ -121,8 +121,9 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
                 fill->cornerRadius = bar->cornerRadius;
         }
     }
-    if (v.get<ScrollArea>()) {
-        ctx.clip = parent.hasClip ? intersect(parent.clip, r) : r;
+    if (auto* area = v.get<ScrollArea>()) {
+        const Rect band = area->shownBand(r);
+        ctx.clip = parent.hasClip ? intersect(parent.clip, band) : band;
         ctx.hasClip = true;
     }
     ctx.origin = {r.x, r.y - v.contentScroll()};

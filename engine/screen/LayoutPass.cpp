@@ -110,7 +110,8 @@ bool measure(View& v, ScrollArea& s, double now) {
         if (ch->activeSelf()) bottom = std::max(bottom, ch->rect.y + ch->rect.h);
     if (auto* g = v.get<GridLayout>(); g && g->wholeRows) {
         s.restStep = g->cellSize.y + g->spacing.y;
-        if (bottom > 0) bottom += rowsPadding(v, *g);
+        s.clipInset = rowsPadding(v, *g);
+        if (bottom > 0) bottom += s.clipInset;
     }
     const bool shrank = bottom < s.contentHeight;
     s.contentHeight = bottom;

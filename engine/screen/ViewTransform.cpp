@@ -1,5 +1,7 @@
 #include "engine/screen/ViewTransform.h"
 
+#include "engine/components/ScrollArea.h"
+
 namespace eng {
 
 Affine ViewTransform::local(const ClipTransform& c, const Rect& r) {
@@ -22,7 +24,9 @@ Vec2 ViewTransform::drawnCentre(const View& view) { return of(view).apply(view.s
 bool ViewTransform::contains(const View& view, const Affine& transform, Vec2 p) {
     Affine inv;
     if (!transform.invert(inv)) return false;
-    return view.screenRect().contains(inv.apply(p));
+    Rect r = view.screenRect();
+    if (const auto* area = view.get<ScrollArea>()) r = area->shownBand(r);
+    return r.contains(inv.apply(p));
 }
 
 }  // namespace eng

@@ -14,7 +14,8 @@ public:
     static Affine of(const View& view);
     // Where the view's centre is drawn, in design units.
     static Vec2 drawnCentre(const View& view);
-    // Whether the point lies in the view's rectangle as drawn (false when scaled to nothing).
+    // Whether the point lies in the view's rectangle as drawn (false when scaled to nothing);
+    // for a scroll area, in the band it shows.
     static bool contains(const View& view, const Affine& transform, Vec2 point);
 };
 

@@ -25,6 +25,7 @@
 #include "save/SaveValue.h"
 #include "data/ScreenIndex.h"
 #include "screens/Screens.h"
+#include "tests/support/GridAtRest.h"
 #include "ui/Click.h"
 
 // The board drawn offscreen in the real font, on a canvas of a given width (1080 is one
@@ -83,6 +84,19 @@ protected:
         runtime->layout();
         ASSERT_EQ(runtime->tapAt(tile.view().screenRect().centre()), &tile.view()) << tile.view().name();
         steps(30);
+    }
+    // Waits for the grid to stop moving, scrolls the tile into view when it is not, then taps
+    // its centre.
+    void tapInView(PrefabComponentTiles& tile) {
+        runtime->layout();
+        auto& grid = *board().scroll;
+        for (int i = 0; i < 60 && gridMoving(grid); ++i) steps(1);
+        auto& area = *grid.get<eng::ScrollArea>();
+        const eng::Rect r = tile.view().rect;
+        if (r.y < area.offset || r.y + r.h > area.offset + grid.rect.h) area.offset = r.y - 20;
+        runtime->layout();
+        ASSERT_EQ(runtime->tapAt(tile.view().screenRect().centre()), &tile.view()) << tile.view().name();
+        steps(1);
     }
     void shoot(const std::string& name) { shootAs("look-" + name); }
     // Draws the frame to <build>/screenshots/<file>.png.

@@ -10,6 +10,7 @@
 #include "board/CreateImageTile.h"
 #include "board/CreateTextTile.h"
 #include "board/GetHints.h"
+#include "board/KeyboardSpelling.h"
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/LangList.h"
@@ -26,7 +27,6 @@
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/TextInk.h"
 #include "data/TranslateVariableText.h"
-#include "tests/support/GridAtRest.h"
 #include "tests/support/TextFitCheck.h"
 #include "save/SaveValue.h"
 #include "screens/Screens.h"
@@ -69,18 +69,7 @@ protected:
             if (t->indexbutton == word && (t->view().name().rfind("Photo", 0) == 0) == photos) out.push_back(t);
         return out;
     }
-    // Scrolls the tile into view when it is not, then taps its centre.
-    void tap(PrefabComponentTiles& tile) {
-        runtime->layout();
-        for (int i = 0; i < 60 && gridMoving(*board().scroll); ++i) steps(1);
-        auto& grid = *board().scroll;
-        auto& area = *grid.get<eng::ScrollArea>();
-        const eng::Rect r = tile.view().rect;
-        if (r.y < area.offset || r.y + r.h > area.offset + grid.rect.h) area.offset = r.y - 20;
-        runtime->layout();
-        ASSERT_EQ(runtime->tapAt(tile.view().screenRect().centre()), &tile.view()) << tile.view().name();
-        steps(1);
-    }
+    void tap(PrefabComponentTiles& tile) { tapInView(tile); }
     void tapView(const std::string& path) {
         runtime->layout();
         eng::View* v = runtime->root().findPath(path);
@@ -215,6 +204,8 @@ TEST_P(FeedbackShots, RightWordMidFlight) {
     for (auto* t : tilesOf(2)) tap(*t);
     steps(11);
     shoot("feedback-right-" + lang());
+    steps(9);  // the coins have reached the pill, which pulses with the new balance
+    shoot("feedback-coins-arrived-" + lang());
 }
 
 TEST_P(FeedbackShots, WrongEntryMidShake) {
@@ -225,6 +216,25 @@ TEST_P(FeedbackShots, WrongEntryMidShake) {
     steps(3);
     EXPECT_NE(runtime->root().find("FieldBox")->clip.offsetX, 0);
     shoot("feedback-wrong-" + lang());
+}
+
+// Typed on the keyboard: a letter waiting for its partner after the selected slices, then a
+// letter that continues nothing, mid-shake.
+TEST_P(FeedbackShots, TypedLetters) {
+    open(0, GetParam(), 0, {});
+    auto& keys = *runtime->root().find("Board")->get<KeyboardSpelling>();
+    const bool ru = GetParam() == 2;
+    for (const char* key : ru ? std::vector<const char*>{"л", "е", "ц"} : std::vector<const char*>{"n", "o", "l"})
+        keys.key(key);
+    steps(2);
+    shootChecked("feedback-typed-waiting-" + lang());
+    keys.key(ru ? "ы" : "x");
+    steps(4);
+    shoot("feedback-typed-waiting-shakes-" + lang());
+    keys.key("\b");
+    keys.key(ru ? "щ" : "q");
+    steps(4);
+    shoot("feedback-typed-refused-" + lang());
 }
 
 TEST_P(FeedbackShots, NotEnoughCoins) {

@@ -109,6 +109,52 @@ TEST_F(EntryFeedbackTest, ARightWordFliesIntoItsPhotoAndItsCoinsRiseToThePill) {
     EXPECT_EQ(coinsLabel(), "183");
 }
 
+// The drawn boxes of the frame's shown texts, by text: the coins' "+N" and the balance.
+std::vector<std::pair<std::string, eng::Rect>> shownTexts(const eng::DrawList& frame) {
+    std::vector<std::pair<std::string, eng::Rect>> out;
+    for (const auto& item : frame.items) {
+        if (item.kind != eng::DrawItem::Kind::Text || item.lines.size() != 1 || item.color.a < 0.02f) continue;
+        const eng::Rect& r = item.rect;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (eng::Vec2 corner : {eng::Vec2{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}}) {
+            const eng::Vec2 p = item.transform.apply(corner);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        out.push_back({item.lines[0], {x0, y0, x1 - x0, y1 - y0}});
+    }
+    return out;
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Frame by frame (every 40 ms or so): the rising "+3" never covers the balance's box, and the
+// pill shows the old balance until the coins arrive, the new one from then on.
+TEST_F(EntryFeedbackTest, TheRisingCoinsNeverCoverTheBalanceWhichChangesWhenTheyArrive) {
+    freshBoard();
+    spell(0);  // solved in the last tap's frame
+    bool gainSeen = false;
+    for (float t = 1.0f / 60; t < 0.7f; t += 2.0f / 60) {
+        SCOPED_TRACE("at " + std::to_string(t) + " s");
+        const auto texts = shownTexts(runtime().buildDrawList());
+        std::vector<eng::Rect> gains, balances;
+        std::vector<std::string> balanceShown;
+        for (const auto& [text, box] : texts) {
+            if (text == "+3") gains.push_back(box);
+            if (text == "180" || text == "183") balances.push_back(box), balanceShown.push_back(text);
+        }
+        gainSeen = gainSeen || !gains.empty();
+        ASSERT_EQ(balanceShown.size(), 1u) << "one balance at a time";
+        if (t < EntryFeedback::kGainArrivalSeconds - 0.02f) EXPECT_EQ(balanceShown[0], "180");
+        if (t > EntryFeedback::kGainArrivalSeconds + 0.02f) EXPECT_EQ(balanceShown[0], "183");
+        for (const auto& g : gains) EXPECT_FALSE(overlap(g, balances[0])) << "+3 over " << balanceShown[0];
+        player->stepFrames(2);
+    }
+    EXPECT_TRUE(gainSeen);
+    EXPECT_EQ(coinsLabel(), "183") << "the controller's label has the balance from the start";
+}
+
 TEST_F(EntryFeedbackTest, FlyingTilesLetTapsThroughToTheTilesTheyCross) {
     freshBoard();
     spell(0);

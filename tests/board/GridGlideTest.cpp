@@ -168,14 +168,15 @@ TEST_P(GridGlide, TheGridShowsWholeRowsAtRest) {
     const Size size = GetParam();
     auto expectWholeRows = [&](const char* after) {
         runtime().layout();
-        const eng::Rect view = grid().screenRect();
+        const eng::Rect view = area().shownBand(grid().screenRect());
         EXPECT_FLOAT_EQ(std::fmod(area().offset, size.pitch), 0) << after;
         std::set<float> rows;
         for (auto& t : grid().children()) {
             if (!t->activeSelf()) continue;
             const eng::Rect r = t->screenRect();
+            const float shade = t->find("Shade")->rect.y;  // the shadow below the tile
             const bool inside = r.y >= view.y && r.y + r.h <= view.y + view.h;
-            const bool outside = r.y + r.h <= view.y || r.y >= view.y + view.h;
+            const bool outside = r.y + r.h + shade <= view.y || r.y >= view.y + view.h;
             EXPECT_TRUE(inside || outside) << after << ": " << t->name() << " is cut at y " << r.y;
             if (inside) rows.insert(r.y);
         }

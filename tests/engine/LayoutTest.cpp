@@ -130,6 +130,7 @@ TEST(GridLayout, WholeRowsRestTheScrollOnRowsAndEaseBackWhenRowsGo) {
         const float pitch = c.cell + 10;
         EXPECT_FLOAT_EQ(grid.child(0).rect.y, c.top) << c.cell << " in " << c.height;
         EXPECT_FLOAT_EQ(area.restStep, pitch);
+        EXPECT_FLOAT_EQ(area.clipInset, c.top) << "the band shown starts and ends with the rows";
         EXPECT_FLOAT_EQ(area.contentHeight, 10 * pitch - 10 + 2 * c.top);
         // At the end of the content the last row ends as far above the bottom as the first
         // starts below the top.

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "data/GameCounts.h"
 #include "data/MenuNoticeTexts.h"
+#include "data/PreviewSyllables.h"
 #include "data/ScreenIndex.h"
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
@@ -125,20 +127,21 @@ TEST_F(StartScreenTest, PlayOpensTheLevelScreen) {
 }
 
 // The previews show the chosen language's first words, cut into slices as the board cuts
-// them: the standard preview from the first words, the big one from a word of its own on.
+// them: the standard preview from the first words, the big one from a word of its own on;
+// a word with a slice that reads badly (ХЛЕБ gives ЕБ) is left out.
 TEST_F(StartScreenTest, PreviewTilesShowTheChosenLanguagesWordsInBoardSlices) {
     const std::filesystem::path root = eng::Files::persistentDataPath();
     const auto levels = root / "levels" / "level_0" / "text";
     std::filesystem::create_directories(levels);
     std::ofstream(levels / "en.txt") << "LION,NOSE,EGG,BREAD,KIWI";
-    std::ofstream(levels / "ru.txt") << "лев,нос,яйцо,хлеб,киви";
+    std::ofstream(levels / "ru.txt") << "лев,нос,яйцо,хлеб,киви,роза";
     eng::Resources::setRoot(root.string());
     const struct {
         int language;
         std::vector<std::string> standard, big;
     } cases[] = {
         {0, {"LI", "ON", "NO", "SE", "EG", "G"}, {"BR", "EA", "D", "KI"}},
-        {2, {"ЛЕ", "В", "НО", "С", "ЯЙ", "ЦО"}, {"ХЛ", "ЕБ", "КИ", "ВИ"}},
+        {2, {"ЛЕ", "В", "НО", "С", "ЯЙ", "ЦО"}, {"КИ", "ВИ", "РО", "ЗА"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("language " + std::to_string(c.language));
@@ -154,6 +157,28 @@ TEST_F(StartScreenTest, PreviewTilesShowTheChosenLanguagesWordsInBoardSlices) {
                         .get<eng::Label>()
                         ->text);
             EXPECT_EQ(shown, want) << toggle;
+        }
+    }
+}
+
+// With the shipped words, in every language: each preview tile shows a slice, the selected one
+// included, and none of them is one that reads badly there.
+TEST_F(StartScreenTest, NoPreviewShowsASliceThatReadsBadly) {
+    for (int language = 0; language < GameCounts::kLanguages; ++language) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        restart();
+        SaveValue s;
+        s.languageCount = language;
+        openStart(s);
+        for (const auto& [toggle, tiles] : {std::pair{"SmallTiles", 6}, std::pair{"BigTiles", 4}}) {
+            for (int i = 0; i < tiles; ++i) {
+                const std::string slice =
+                    view(std::string("SizeCard/Body/") + toggle + "/Preview/Tile" + std::to_string(i) + "/Text")
+                        .get<eng::Label>()
+                        ->text;
+                EXPECT_FALSE(slice.empty()) << toggle << " tile " << i;
+                EXPECT_FALSE(PreviewSyllables::avoid(language, slice)) << toggle << " shows " << slice;
+            }
         }
     }
 }

@@ -24,3 +24,7 @@ QUILLMERE_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config libicu-de
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
 QUILLMERE_TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang desktop-file-utils
     libclang-rt-14-dev dpkg-dev lintian appstream man-db)
+# The browser build: the compiler, the tools that unpack Debian's sources, and the -dev
+# packages whose installed versions name the library sources to build.
+QUILLMERE_WEB_PACKAGES=(emscripten dpkg-dev xz-utils cmake ninja-build python3 libsdl2-dev libsdl2-image-dev
+    libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev libicu-dev)

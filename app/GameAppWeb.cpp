@@ -1,0 +1,118 @@
+// The game in a browser tab: the window's front end (SDL drawing into the page's canvas
+// through WebGL, SDL_ttf text, SDL_mixer sound), driven by the browser's frames.
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "app/AppLog.h"
+#include "app/GameApp.h"
+#include "engine/files/Files.h"
+#include "engine/links/Links.h"
+#include "engine/log/Log.h"
+#include "engine/screen/Runtime.h"
+#include "platform/sdl/Font.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSoundOutput.h"
+#include "platform/sdl/SdlTextMetrics.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/web/FrameMeter.h"
+#include "platform/web/MainLoop.h"
+#include "platform/web/PageHooks.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebLinkOpener.h"
+#include "tools/autoplay/Autoplay.h"
+
+namespace {
+
+// Everything the frames use, alive for as long as the page runs them.
+struct BrowserGame {
+    explicit BrowserGame(const std::string& fontPath)
+        : sdl({.video = true, .events = true}),
+          font(fontPath),
+          metrics(font),
+          renderer(window.renderer(), font, true),
+          input(window),
+          webInput(input) {
+        if (window.software()) renderer.drawIntoWindowSurface(window.window());
+        try {
+            audio.emplace(eng::sdl::SdlLibrary::Parts{.audio = true});
+            // The page's audio starts suspended; SDL resumes it at the first tap or key,
+            // as browsers allow.
+            sound.emplace();
+        } catch (const std::exception& e) {
+            eng::Log::error(std::string(e.what()) + "; the game runs without sound");
+        }
+    }
+
+    eng::sdl::SdlLibrary sdl;
+    std::optional<eng::sdl::SdlLibrary> audio;
+    eng::sdl::Font font;
+    eng::sdl::SdlTextMetrics metrics;
+    eng::sdl::SdlWindow window;
+    eng::sdl::SdlRenderer renderer;
+    eng::sdl::SdlInput input;
+    eng::web::WebInput webInput;
+    std::optional<eng::sdl::SdlSoundOutput> sound;
+    Autoplay autoplay;
+    std::unique_ptr<eng::Runtime> runtime;
+    eng::web::WebLinkOpener links;
+    eng::web::FrameMeter meter;
+    bool framesWanted = eng::web::PageHooks::framesWanted();
+    bool shown = false, quitting = false;
+    long frames = 0;
+};
+
+// One browser frame: one step of the game.
+bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
+    eng::Runtime& runtime = *game.runtime;
+    double start = eng::web::nowSeconds();
+    try {
+        runtime.step(std::min(dt, GameApp::kMaxFrameTime));
+    } catch (const std::exception& e) {
+        eng::Log::error(std::string("the game stopped: ") + e.what());
+        return false;
+    }
+    if (runtime.drewLastStep() && !game.shown) {
+        game.shown = true;
+        eng::web::PageHooks::firstFrameShown();
+    }
+    if (game.framesWanted) {
+        game.meter.add(eng::web::nowSeconds() - start, dt, runtime.drewLastStep());
+        if (game.meter.due(2.0)) eng::web::PageHooks::frameReport(game.meter.report());
+    }
+    // The page cannot close its tab: a quit goes back in the browser's history, and the
+    // game stays playable should the page remain.
+    if (runtime.quitRequested() && !game.quitting) {
+        game.quitting = true;
+        eng::web::PageHooks::quitRequested();
+    }
+    return frameLimit == 0 || ++game.frames < frameLimit;
+}
+
+}  // namespace
+
+int GameApp::runInBrowser() {
+    new AppLog(eng::Files::persistentDataPath());  // logs for as long as the page runs
+    prepare();
+    eng::Files::setWriteListener([](const std::string& path) { eng::web::PageHooks::fileWritten(path); });
+    BrowserGame* game = nullptr;
+    try {
+        game = new BrowserGame(font_);  // never freed: the page owns the game until it closes
+    } catch (const std::exception& e) {
+        std::cerr << "quillmere: " << e.what() << '\n';
+        return 1;
+    }
+    eng::Links::setOpener(&game->links);
+    game->autoplay.passThrough(&game->webInput);
+    game->runtime = std::make_unique<eng::Runtime>(eng::Backends{
+        &game->renderer,
+        options_.autoplay ? static_cast<eng::InputSource*>(&game->autoplay) : &game->webInput, &game->metrics,
+        game->sound ? &*game->sound : nullptr});
+    if (int status = play(*game->runtime); status != 0) return status;
+    long frameLimit = options_.frames;
+    eng::web::runFrames([game, frameLimit](float dt) { return stepFrame(*game, dt, frameLimit); }, 1.0f / 60.0f);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace eng::web {
+
+// Frame-time figures over a stretch of frames: how long the game's own step took (update
+// and drawing, the part the game controls) and how far apart the browser's frames came.
+class FrameMeter {
+public:
+    // One frame: the step's duration and the time since the previous frame, in seconds.
+    void add(double stepSeconds, double intervalSeconds, bool drew);
+    // Whether `seconds` have gone by in added frames since the last report.
+    bool due(double seconds) const { return span_ >= seconds; }
+    // "frames: N drawn of M, step mean A ms, p95 B ms, worst C ms; interval mean D ms" and
+    // starts a new stretch.
+    std::string report();
+
+private:
+    static constexpr int kBuckets = 200;  // 0.25 ms each, up to 50 ms; the last holds the rest
+    int frames_ = 0, drawn_ = 0;
+    double stepSum_ = 0, worst_ = 0, intervalSum_ = 0, span_ = 0;
+    int histogram_[kBuckets] = {};
+};
+
+}  // namespace eng::web

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace eng::web {
+
+// What the game tells the page, through optional functions the page may set on Module
+// (a missing one does nothing): see the web build's contract in platform/web/page/.
+struct PageHooks {
+    // A file in the data folder was written (the save file): the page persists the folder.
+    static void fileWritten(const std::string& path);
+    // The first frame is on the screen: the page hides its loading bar.
+    static void firstFrameShown();
+    // A line of frame-time figures, for the page to show or the test to read.
+    static void frameReport(const std::string& text);
+    // The game asked to quit (the back key on its first screen): the page goes back in the
+    // browser's history, which leaves it when there is a page before it.
+    static void quitRequested();
+    // Whether the page's address asks for frame-time reports ("?frames").
+    static bool framesWanted();
+};
+
+}  // namespace eng::web

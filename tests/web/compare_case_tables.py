@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""The browser build's case mapping against the desktop's: both builds print the table of
+every code point the game's text functions change; the tables must be identical."""
+import subprocess
+import sys
+from pathlib import Path
+
+
+def main():
+    native, web = sys.argv[1], Path(sys.argv[2])
+    if not web.exists():
+        print(f"{web} is missing: build the web version first (tools/web/build.sh)")
+        return 1
+    want = subprocess.run([native], capture_output=True, text=True, check=True).stdout
+    # node 18 and later fetch on their own unless told not to, which emscripten's loader trips on.
+    got = subprocess.run(["node", "--no-experimental-fetch", str(web)], capture_output=True, text=True,
+                         check=True).stdout
+    if want == got:
+        print(want.splitlines()[-1], "- the same in both builds")
+        return 0
+    wl, gl = want.splitlines(), got.splitlines()
+    shown = 0
+    for i in range(max(len(wl), len(gl))):
+        a = wl[i] if i < len(wl) else "(nothing)"
+        b = gl[i] if i < len(gl) else "(nothing)"
+        if a != b:
+            print(f"line {i + 1}: desktop {a!r}, browser {b!r}")
+            shown += 1
+            if shown == 20:
+                break
+    print(f"the tables differ ({len(wl)} desktop lines, {len(gl)} browser lines)")
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
