@@ -61,7 +61,7 @@ struct BrowserGame {
     eng::web::WebLinkOpener links;
     eng::web::FrameMeter meter;
     bool framesWanted = eng::web::PageHooks::framesWanted();
-    bool shown = false, quitting = false;
+    bool shown = false;
     long frames = 0;
 };
 
@@ -80,14 +80,16 @@ bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
         eng::web::PageHooks::firstFrameShown();
     }
     if (game.framesWanted) {
+        if (runtime.drewLastStep()) eng::web::PageHooks::finishDrawing();
         game.meter.add(eng::web::nowSeconds() - start, dt, runtime.drewLastStep());
         if (game.meter.due(2.0)) eng::web::PageHooks::frameReport(game.meter.report());
     }
-    // The page cannot close its tab: a quit goes back in the browser's history, and the
-    // game stays playable should the page remain.
-    if (runtime.quitRequested() && !game.quitting) {
-        game.quitting = true;
-        eng::web::PageHooks::quitRequested();
+    // A page cannot close its tab. The browser's back on a screen where back quits leaves
+    // the page (back past it in the history); Escape there does nothing. Either way the
+    // game runs on, for a page that stays.
+    if (runtime.quitRequested()) {
+        if (game.webInput.backFromHistory()) game.webInput.leavePage();
+        runtime.cancelQuit();
     }
     return frameLimit == 0 || ++game.frames < frameLimit;
 }

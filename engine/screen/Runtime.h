@@ -57,6 +57,8 @@ public:
     int pendingScreen() const { return pendingScreen_; }
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // A front end that cannot close (a browser tab) takes the request back and runs on.
+    void cancelQuit() { quitRequested_ = false; }
 
     // ---- the tree
     View& root() { return *root_; }

@@ -3,8 +3,9 @@
 
 namespace eng::web {
 
-// Frame-time figures over a stretch of frames: how long the game's own step took (update
-// and drawing, the part the game controls) and how far apart the browser's frames came.
+// Frame-time figures over a stretch of frames: how long a drawn frame took (the game's step
+// and, while measuring, the GPU finishing its drawing) and how far apart the browser's
+// frames came (16.7 ms at 60 Hz when no frame is missed).
 class FrameMeter {
 public:
     // One frame: the step's duration and the time since the previous frame, in seconds.

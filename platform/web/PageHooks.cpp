@@ -15,12 +15,11 @@ EM_JS(void, quillmere_page_frame_report, (const char* text), {
     if (Module.quillmereFrameReport) Module.quillmereFrameReport(line);
     else console.log(line);
 });
-EM_JS(void, quillmere_page_quit, (), {
-    if (Module.quillmereQuit) Module.quillmereQuit();
-    else if (window.history && history.length > 1) history.go(-2);
-});
 EM_JS(int, quillmere_page_frames_wanted, (), {
     return (typeof location !== "undefined" && /[?&]frames(=|&|$)/.test(location.search)) ? 1 : 0;
+});
+EM_JS(void, quillmere_page_finish_drawing, (), {
+    if (typeof GLctx !== "undefined" && GLctx) GLctx.finish();
 });
 // clang-format on
 
@@ -29,7 +28,7 @@ namespace eng::web {
 void PageHooks::fileWritten(const std::string& path) { quillmere_page_file_written(path.c_str()); }
 void PageHooks::firstFrameShown() { quillmere_page_first_frame(); }
 void PageHooks::frameReport(const std::string& text) { quillmere_page_frame_report(text.c_str()); }
-void PageHooks::quitRequested() { quillmere_page_quit(); }
 bool PageHooks::framesWanted() { return quillmere_page_frames_wanted() != 0; }
+void PageHooks::finishDrawing() { quillmere_page_finish_drawing(); }
 
 }  // namespace eng::web

@@ -12,11 +12,11 @@ struct PageHooks {
     static void firstFrameShown();
     // A line of frame-time figures, for the page to show or the test to read.
     static void frameReport(const std::string& text);
-    // The game asked to quit (the back key on its first screen): the page goes back in the
-    // browser's history, which leaves it when there is a page before it.
-    static void quitRequested();
     // Whether the page's address asks for frame-time reports ("?frames").
     static bool framesWanted();
+    // Waits until the GPU has drawn what the frame sent it, so that a measured frame holds
+    // the drawing too (only while measuring: it costs the overlap of game and GPU).
+    static void finishDrawing();
 };
 
 }  // namespace eng::web

@@ -10,22 +10,25 @@ EM_JS(void, quillmere_back_install, (), {
     if (typeof window === "undefined" || !window.history || !history.pushState) return;
     Module.quillmereBackPresses = 0;
     var armed = false;
+    // The page's own entry goes on top of the history only right after the player did
+    // something: an entry added without that, a browser's back button skips.
     function arm() {
         if (armed) return;
         armed = true;
         history.pushState({ quillmere: true }, "");
     }
-    // A page may only add a history entry that the back button stops at after the player
-    // has done something on it.
-    ["pointerdown", "touchstart", "keydown"].forEach(function (type) {
+    ["pointerup", "touchend", "keydown", "click"].forEach(function (type) {
         window.addEventListener(type, arm, { capture: true, passive: true });
     });
     window.addEventListener("popstate", function () {
         if (!armed) return;
         armed = false;
         Module.quillmereBackPresses++;
-        arm();
     });
+});
+EM_JS(void, quillmere_leave_page, (), {
+    if (Module.quillmereQuit) Module.quillmereQuit();
+    else history.back();
 });
 EM_JS(int, quillmere_back_take, (), {
     var n = Module.quillmereBackPresses | 0;
@@ -71,8 +74,14 @@ WebInput::~WebInput() { SDL_SetEventFilter(nullptr, nullptr); }
 
 std::vector<InputEvent> WebInput::poll() {
     std::vector<InputEvent> out = input_.poll();
-    for (int n = quillmere_back_take(); n > 0; --n) out.push_back({InputEvent::Kind::Back, {}, 0});
+    historyBack_ = false;
+    for (int n = quillmere_back_take(); n > 0; --n) {
+        out.push_back({InputEvent::Kind::Back, {}, 0});
+        historyBack_ = true;
+    }
     return out;
 }
+
+void WebInput::leavePage() { quillmere_leave_page(); }
 
 }  // namespace eng::web
