@@ -84,6 +84,15 @@ Rect View::screenRect() const {
     return r;
 }
 
+Rect View::placedRect() const {
+    Rect r = screenRect();
+    for (const View* v = this; v; v = v->parent_) {
+        r.x -= v->motion.shift.x;
+        r.y -= v->motion.shift.y;
+    }
+    return r;
+}
+
 Vec2 View::worldPosition() const {
     Vec2 c = screenRect().centre();
     return {(c.x + clip.offsetX) / kDesignUnitsPerWorldUnit, (c.y + clip.offsetY) / kDesignUnitsPerWorldUnit};

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "BoardFixture.h"
+#include "board/EntryFeedback.h"
 #include "engine/screen/ViewTransform.h"
 
 // The grid when a word's tiles retire: the others glide into the gaps and end where a
@@ -150,6 +151,36 @@ TEST_P(GridGlide, MidGlideATileIsDrawnOnItsWayAndTakesTheTap) {
     EXPECT_EQ(tile->screenRect().centre(), to);
     player->stepSeconds(1);
     EXPECT_GT(runtime().restFor(), 0);
+}
+
+TEST_P(GridGlide, AWordSpeltMidGlideFliesIntoItsPhoto) {
+    openBoard(2);
+    spell(0);
+    for (int i = 0; i < 120 && photo(0)->view().activeSelf(); ++i) player->stepFrames(1);
+    ASSERT_TRUE(firstGliding());
+    // A quick player spells a word whose tiles are still on their way.
+    auto reachable = [&](int word) {
+        bool moving = false;
+        for (auto* t : letterTiles(word)) {
+            if (runtime().hitTest(eng::ViewTransform::drawnCentre(t->view())) != &t->view()) return false;
+            moving |= t->view().motion.gliding;
+        }
+        return moving && photo(word)->view().activeSelf();
+    };
+    int word = 1;
+    while (word < 20 && !reachable(word)) ++word;
+    ASSERT_LT(word, 20) << "no word to spell mid-glide";
+    for (auto* t : letterTiles(word)) player->tapView(t->view());
+    ASSERT_TRUE(letterTiles(word)[0]->view().motion.gliding);
+    ASSERT_EQ(saved().indexSolvedWords[0].back(), word);
+
+    // As the flight ends the letters are drawn over the photo, wherever the glide took both.
+    player->stepSeconds(EntryFeedback::kFlightSeconds);
+    const eng::Vec2 at = eng::ViewTransform::drawnCentre(photo(word)->view());
+    for (auto* t : letterTiles(word)) {
+        ASSERT_TRUE(t->view().activeSelf());
+        EXPECT_LT((eng::ViewTransform::drawnCentre(t->view()) - at).length(), 2.0f) << label(*t);
+    }
 }
 
 TEST_P(GridGlide, AShuffleMovesTilesByItsOwnClipOnly) {
