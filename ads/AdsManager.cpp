@@ -3,12 +3,18 @@
 #include "data/GameSettings.h"
 #include "engine/components/Label.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/view/View.h"
 #include "save/SaveValue.h"
 #include "save/SavesXMLLogic.h"
 
 AdsManager* AdsManager::instance = nullptr;
 bool AdsManager::bannerShown_ = false;
+
+const bool AdsManager::kRegistered = eng::ProcessValues::add("AdsManager", [] {
+    instance = nullptr;
+    bannerShown_ = false;
+});
 
 namespace {
 
@@ -48,6 +54,7 @@ AdsManager::AdsManager(const AdsManager& o)
       creatorTiles(o.creatorTiles),
       findCreatorTiles(o.findCreatorTiles),
       coinsLabel(o.coinsLabel),
+      onRewardCredited(o.onRewardCredited),
       android_id(o.android_id),
       video_ad(o.video_ad),
       rewarded_video_ad(o.rewarded_video_ad),
@@ -128,6 +135,7 @@ void AdsManager::GetCoins() {
     if (!balance) return;
     eng::Label* label = creatorTiles && coinsLabel ? coinsLabel(*creatorTiles) : nullptr;
     if (label) label->text = *balance;
+    if (onRewardCredited) onRewardCredited(kRewardCoins);
 }
 
 void AdsManager::setRewardButtonShown(bool shown) {

@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/process/ProcessValues.h"
 namespace eng {
+namespace {
+// The tree counters are inline in their header; views are what move them on, so their reset
+// lives here, linked wherever a view is.
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("TreeRevision", [] {
+    TreeRevision::shape = 0;
+    TreeRevision::removals = 0;
+});
+}  // namespace
 
 View::View(std::string name, Rect r) : rect(r), name_(std::move(name)) {}
 

@@ -65,18 +65,21 @@ protected:
         const eng::Rect g = grid().screenRect();
         return {g.x + t.rect.x + t.rect.w / 2, g.y + t.rect.y + t.rect.h / 2 - area().offset};
     }
+    // A point on the screen in the grid's content, which the glide moves tiles through: the
+    // grid itself may scroll meanwhile (it snaps to whole rows after the player's scrolling).
+    eng::Vec2 inContent(eng::Vec2 onScreen) { return {onScreen.x, onScreen.y + area().offset}; }
     struct Way {
-        eng::Vec2 from, to;
+        eng::Vec2 from, to;  // in the grid's content
     };
     // The gliding letter tiles that set off and land in view, with their ways.
     std::map<eng::View*, Way> glidingLettersInView() {
         const eng::Rect g = grid().screenRect();
         std::map<eng::View*, Way> out;
         for (auto& t : grid().children()) {
-            const Way way{t->screenRect().centre(), cellCentre(*t)};
-            if (t->activeSelf() && t->motion.gliding && t->name().rfind("Tile", 0) == 0 && g.contains(way.from) &&
-                g.contains(way.to) && (way.to - way.from).length() > 20)
-                out[t.get()] = way;
+            const eng::Vec2 from = t->screenRect().centre(), to = cellCentre(*t);
+            if (t->activeSelf() && t->motion.gliding && t->name().rfind("Tile", 0) == 0 && g.contains(from) &&
+                g.contains(to) && (to - from).length() > 20)
+                out[t.get()] = {inContent(from), inContent(to)};
         }
         return out;
     }
@@ -90,7 +93,7 @@ TEST_P(GridGlide, TilesEndWhereAJumpingGridPutsThem) {
 
     // The same board and taps again, with a grid that jumps.
     SaveValue().ValueSave();
-    eng::Random::seed(11);
+    eng::Random::seed(TestEnvironment::seed());
     openBoard(2);
     grid().get<eng::GridLayout>()->glideSeconds = 0;
     solveTwo();
@@ -111,15 +114,21 @@ TEST_P(GridGlide, MidGlideATileIsDrawnOnItsWayAndTakesTheTap) {
     ASSERT_FALSE(ways.empty()) << "nothing in view glides after the word retired";
 
     // About half-way through its quarter second a tile is drawn on the line between, well
-    // on; the player taps one that nothing passing covers.
-    player->stepFrames(7);
+    // on; the player taps one that nothing passing covers. Where the tiles lie is drawn anew
+    // for every seed: when a passing tile covers every one in view, a frame or two later.
+    player->stepFrames(6);
+    int frames = 6;
     eng::View* tile = nullptr;
-    for (auto& [t, way] : ways)
-        if (runtime().hitTest(eng::ViewTransform::drawnCentre(*t)) == t) tile = t;
+    while (!tile && frames < 11) {
+        player->stepFrames(1);
+        ++frames;
+        for (auto& [t, way] : ways)
+            if (runtime().hitTest(eng::ViewTransform::drawnCentre(*t)) == t) tile = t;
+    }
     ASSERT_NE(tile, nullptr);
     ASSERT_TRUE(tile->motion.gliding);
     const auto [from, to] = ways.at(tile);
-    const eng::Vec2 at = eng::ViewTransform::drawnCentre(*tile);
+    const eng::Vec2 at = inContent(eng::ViewTransform::drawnCentre(*tile));
     const eng::Vec2 path = to - from;
     const float along = ((at - from).x * path.x + (at - from).y * path.y) / (path.x * path.x + path.y * path.y);
     EXPECT_GT(along, 0.3f);
@@ -141,14 +150,14 @@ TEST_P(GridGlide, MidGlideATileIsDrawnOnItsWayAndTakesTheTap) {
     EXPECT_EQ(field(), label(*comp));
 
     // It lands a quarter of a second after it set off, and the game can rest again.
-    const int sofar = 7 + 1;
+    const int sofar = frames + 1;
     int more = 0;
     while (tile->motion.gliding && more < 60) {
         player->stepFrames(1);
         ++more;
     }
     EXPECT_NEAR((sofar + more) * kFrame, kGlide, 2 * kFrame);
-    EXPECT_EQ(tile->screenRect().centre(), to);
+    EXPECT_LT((inContent(tile->screenRect().centre()) - to).length(), 1e-3f);
     player->stepSeconds(1);
     EXPECT_GT(runtime().restFor(), 0);
 }
