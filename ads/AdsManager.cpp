@@ -3,12 +3,18 @@
 #include "data/GameSettings.h"
 #include "engine/components/Label.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/view/View.h"
 #include "save/SaveValue.h"
 #include "save/SavesXMLLogic.h"
 
 AdsManager* AdsManager::instance = nullptr;
 bool AdsManager::bannerShown_ = false;
+
+const bool AdsManager::kRegistered = eng::ProcessValues::add("AdsManager", [] {
+    instance = nullptr;
+    bannerShown_ = false;
+});
 
 namespace {
 

@@ -74,4 +74,5 @@ private:
     std::shared_ptr<AdsManager*> self_;
     int bannerRequest_ = 0;  // the banner loop that is current
     static bool bannerShown_;  // a manager showed the banner and nothing has hidden it since
+    static const bool kRegistered;  // with eng::ProcessValues, to put both statics back
 };

@@ -12,6 +12,7 @@
 #include "data/GameSettings.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/screen/Runtime.h"
@@ -32,6 +33,7 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
+[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("GameApp", [] { stopRequested = 0; });
 
 // An autoplay run succeeds only when it has completed every level.
 int autoplayStatus(const Autoplay& autoplay, int status) {

@@ -15,6 +15,7 @@
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/screen/Runtime.h"
 #include "engine/view/View.h"
 #include "level/LevelAssets.h"
@@ -22,6 +23,10 @@
 #include "ui/WindowsPrefab.h"
 
 int CreateImageTile::imIndex = -1;
+
+namespace {
+[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("CreateImageTile", [] { CreateImageTile::imIndex = -1; });
+}  // namespace
 
 namespace {
 

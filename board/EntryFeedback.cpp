@@ -64,13 +64,15 @@ void EntryFeedback::wordSolved(int word, int coins) {
         photo = image->oneColorforImTile[static_cast<size_t>(word)];
     if (!photo || !photo->activeInHierarchy()) return;
     eng::Runtime::current().layout();
-    const eng::Vec2 target = photo->screenRect().centre();
+    // From and to where the grid places the tiles: a tile still gliding there lands on the
+    // photo all the same, as its glide ends before its flight.
+    const eng::Vec2 target = photo->placedRect().centre();
     std::vector<Flight> flights;
     for (auto* tile : board_->TilesContainer) {
         eng::View& v = tile->view();
         if (tile->indexbutton != word || &v == photo || !v.activeInHierarchy()) continue;
         v.catchesTaps = false;
-        flights.push_back({&v, target - v.screenRect().centre()});
+        flights.push_back({&v, target - v.placedRect().centre()});
     }
     if (!flights.empty()) startRoutine(Fly(std::move(flights)));
 }

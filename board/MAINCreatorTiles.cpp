@@ -15,6 +15,7 @@
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/random/Random.h"
 #include "engine/view/View.h"
 #include "save/SavesXMLLogic.h"
@@ -22,6 +23,11 @@
 #include "ui/WindowsPrefab.h"
 
 int MAINCreatorTiles::colorIndex = 0;
+
+namespace {
+[[maybe_unused]] const bool kColorRegistered =
+    eng::ProcessValues::add("MAINCreatorTiles", [] { MAINCreatorTiles::colorIndex = 0; });
+}  // namespace
 
 namespace {
 

@@ -4,9 +4,14 @@
 #include "data/ScreenIndex.h"
 #include "engine/components/Image.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/screen/Runtime.h"
 
 int LangList::translate = 0;
+
+namespace {
+[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("LangList", [] { LangList::translate = 0; });
+}  // namespace
 
 void LangList::start() {
     // A recorded index past the last language (a hand-edited or foreign file) would index

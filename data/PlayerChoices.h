@@ -7,9 +7,9 @@
 // PlayScene::sizeTiles (menus/PlayScene.h) refer to these.
 struct PlayerChoices {
     // The level being played, 0..49; set when a level button is tapped.
-    static inline int indexT = 0;
+    static int indexT;
     // The caption of the tapped level button, the board's title.
-    static inline std::string translateTextLevel;
+    static std::string translateTextLevel;
     // The board's tile size: 0 standard, 1 big; 1 until the start screen first starts.
-    static inline int sizeTiles = 1;
+    static int sizeTiles;
 };

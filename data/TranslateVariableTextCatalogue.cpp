@@ -1,5 +1,7 @@
 #include "data/TranslateVariableText.h"
 
+#include "engine/process/ProcessValues.h"
+
 // The text catalogue: every caption in the seven languages, in language order (English,
 // French, Russian, Spanish, Portuguese, German, Italian). UTF-8, precomposed.
 
@@ -117,3 +119,11 @@ const TranslateVariableText::Text TranslateVariableText::m_rateInvitationStart2 
 TranslateVariableText::TextRows TranslateVariableText::m_bravoText;
 TranslateVariableText::TextRows TranslateVariableText::m_hbBigText;
 TranslateVariableText::TextRows TranslateVariableText::m_hbSmallText;
+
+namespace {
+[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("TranslateVariableText", [] {
+    TranslateVariableText::m_bravoText = {};
+    TranslateVariableText::m_hbBigText = {};
+    TranslateVariableText::m_hbSmallText = {};
+});
+}  // namespace

@@ -5,6 +5,7 @@
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/resources/Resources.h"
 #include "level/WordText.h"
 
@@ -13,6 +14,8 @@ std::string& levelsFolder() {
     static std::string folder = "levels";
     return folder;
 }
+
+[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("LevelAssets", [] { levelsFolder() = "levels"; });
 
 // Entries that no player can ever spell (empty ones match the empty field at once, others
 // never match the upper-case slices) or that repeat another: the list stays as it is, but

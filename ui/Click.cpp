@@ -2,9 +2,19 @@
 
 #include "engine/components/AudioSource.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/screen/Runtime.h"
 
 bool Click::souStatus = false;
+
+namespace {
+bool toldNoSource = false;
+
+[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("Click", [] {
+    Click::souStatus = false;
+    toldNoSource = false;
+});
+}  // namespace
 
 void Click::start() {
     newsaves.LoadSave();
@@ -35,9 +45,8 @@ void Click::playOrStop(bool on) {
     eng::AudioSource* source = holder ? holder->getInChildren<eng::AudioSource>() : nullptr;
     if (!source) {
         // A screen built without ensureSoundView(): silence, but say so (once, not per tap).
-        static bool told = false;
-        if (!told) eng::Log::debug("Click: no audio source on \"soundgame\"");
-        told = true;
+        if (!toldNoSource) eng::Log::debug("Click: no audio source on \"soundgame\"");
+        toldNoSource = true;
         return;
     }
     if (on)

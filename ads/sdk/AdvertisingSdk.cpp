@@ -1,10 +1,13 @@
 #include "ads/sdk/AdvertisingSdk.h"
 
 #include "ads/sdk/OfflineAdvertisingSdk.h"
+#include "engine/process/ProcessValues.h"
 
 namespace {
 AdvertisingSdk* currentSdk = nullptr;
-}
+
+[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("AdvertisingSdk", [] { currentSdk = nullptr; });
+}  // namespace
 
 AdvertisingSdk::~AdvertisingSdk() {
     if (currentSdk == this) currentSdk = nullptr;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "ads/sdk/HouseAds.h"
 #include "ads/sdk/OfflineAdClock.h"
@@ -11,6 +12,7 @@
 #include "data/LangList.h"
 #include "engine/components/BackKeyCatcher.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/screen/Runtime.h"
 
 namespace {
@@ -41,9 +43,20 @@ OfflineAdvertisingSdk::~OfflineAdvertisingSdk() {
     }
 }
 
-OfflineAdvertisingSdk& OfflineAdvertisingSdk::shared() {
-    static OfflineAdvertisingSdk sdk;
+namespace {
+// Made on first use, and again after a reset: a new process has none.
+std::unique_ptr<OfflineAdvertisingSdk>& sharedSdk() {
+    static std::unique_ptr<OfflineAdvertisingSdk> sdk;
     return sdk;
+}
+
+[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("OfflineAdvertisingSdk", [] { sharedSdk().reset(); });
+}  // namespace
+
+OfflineAdvertisingSdk& OfflineAdvertisingSdk::shared() {
+    auto& sdk = sharedSdk();
+    if (!sdk) sdk = std::make_unique<OfflineAdvertisingSdk>();
+    return *sdk;
 }
 
 OfflineAdvertisingSdk::Placement* OfflineAdvertisingSdk::find(const std::string& name) {

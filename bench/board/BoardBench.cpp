@@ -211,15 +211,20 @@ void BM_BoardFrameStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFrameStep)->Unit(benchmark::kMicrosecond);
 
+// The board screen of a level of `words` words, opened and settled after a second.
+void openSettledBoard(eng::HeadlessRunner& runner, int words) {
+    playLevelOf(words);
+    runner.runtime().registerScreen(ScreenIndex::Board, buildBoardScreen);
+    runner.runtime().openScreen(ScreenIndex::Board);
+    runner.stepFrames(60);
+}
+
 // A whole headless frame of the board screen (input, behaviours, routines, clips, layout and
 // the draw list), for scale beside the controller's own step. Targets: under 20 us for 20
 // words, under 1 ms for 1000.
 void BM_BoardScreenFrame(benchmark::State& state) {
-    playLevelOf(static_cast<int>(state.range(0)));
     eng::HeadlessRunner runner;
-    runner.runtime().registerScreen(ScreenIndex::Board, buildBoardScreen);
-    runner.runtime().openScreen(ScreenIndex::Board);
-    runner.stepFrames(60);
+    openSettledBoard(runner, static_cast<int>(state.range(0)));
     // A steady frame: no allocation above 4 KB; the count is reported.
     const long before = g_allocations.load();
     g_largest = 0;
@@ -229,5 +234,20 @@ void BM_BoardScreenFrame(benchmark::State& state) {
     for (auto _ : state) runner.stepFrames(1);
 }
 BENCHMARK(BM_BoardScreenFrame)->ArgName("words")->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same frame while the grid's tiles glide into a gap: a tile near the top leaves, and
+// comes back, every 12 frames, so nearly every frame has every tile after it on its way.
+// Held to the steady frame's targets.
+void BM_BoardScreenGlideFrame(benchmark::State& state) {
+    eng::HeadlessRunner runner;
+    openSettledBoard(runner, static_cast<int>(state.range(0)));
+    eng::View& leaving = runner.runtime().root().findPath("Board/Grid")->child(1);
+    long frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 12 == 0) leaving.setActive(!leaving.activeSelf());
+        runner.stepFrames(1);
+    }
+}
+BENCHMARK(BM_BoardScreenGlideFrame)->ArgName("words")->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

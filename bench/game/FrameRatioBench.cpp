@@ -35,7 +35,9 @@ bool solveOneWord(bench::Drawn& drawn) {
     return main->AC != before;
 }
 
+// The board of the level with none of its words solved yet.
 void openBoard(bench::Drawn& drawn) {
+    bench::freshSave();
     drawn.runtime.openScreen(ScreenIndex::Board);
     for (int i = 0; i < 90; ++i) drawn.runtime.step(1.0f / 60);
 }
@@ -65,7 +67,10 @@ void BM_BusyFrameAgainstFullFill(benchmark::State& state) {
                 // The solving taps are frames of their own, not counted.
                 if (!solveOneWord(drawn)) {
                     openBoard(drawn);
-                    continue;
+                    if (!solveOneWord(drawn)) {
+                        state.SkipWithError("no word solved on a new board");
+                        break;
+                    }
                 }
                 main = BoardSolver::board(drawn.runtime);
                 if (auto* feedback = main->view().get<EntryFeedback>()) {

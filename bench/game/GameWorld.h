@@ -22,6 +22,14 @@ namespace bench {
 constexpr int kLevel = 2;  // the first 20-word level
 inline const std::string kAssets = QUILLMERE_SOURCE_DIR "/assets";
 
+// A save in which English is chosen and the level reached, none of its words solved.
+inline void freshSave() {
+    SaveValue s;
+    s.languageCount = 0;
+    s.progress_ended_levels[0] = kLevel;
+    s.ValueSave();
+}
+
 // The real assets, a data folder in memory where there is one, English chosen and the level
 // open, standard tiles (the most tiles in sight).
 inline void world() {
@@ -34,10 +42,7 @@ inline void world() {
     eng::Files::setPersistentDataPath(dir);
     eng::Resources::setRoot(kAssets);
     eng::Random::seed(12);
-    SaveValue s;
-    s.languageCount = 0;
-    s.progress_ended_levels[0] = kLevel;
-    s.ValueSave();
+    freshSave();
     LangList::translate = 0;
     LevelBulding::indexT = kLevel;
     LevelBulding::translateTextLevel = "level 3";

@@ -5,17 +5,30 @@
 #include "engine/behaviour/Behaviour.h"
 #include "engine/clip/Clip.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/screen/Runtime.h"
 #include "engine/view/View.h"
 
 namespace eng {
 namespace {
 
+// What has been told once: unhandled events by clip and operation, missing clips by name.
+struct Told {
+    std::set<std::pair<std::string, std::string>> unhandled;
+    std::set<std::string> missing;
+};
+
+Told& told() {
+    static Told t;
+    return t;
+}
+
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("Animator", [] { told() = {}; });
+
 // A clip event that no behaviour on the view answers is a wiring slip in the screens' data;
 // told once per clip and operation, as the clip plays on every tile.
 void tellUnhandled(const std::string& clip, const std::string& operation) {
-    static std::set<std::pair<std::string, std::string>> told;
-    if (told.emplace(clip, operation).second)
+    if (told().unhandled.emplace(clip, operation).second)
         Log::debug("No behaviour handles the event \"" + operation + "\" of clip \"" + clip + "\"");
 }
 
@@ -48,8 +61,7 @@ void Animator::play(const std::string& clipName) {
     ++counts_[clipName];
     const Clip* clip = lookUp(clipName);
     if (!clip) {
-        static std::set<std::string> reported;
-        if (reported.insert(clipName).second) Log::debug("No animation clip named \"" + clipName + "\"");
+        if (told().missing.insert(clipName).second) Log::debug("No animation clip named \"" + clipName + "\"");
         return;
     }
     clip_ = clip;

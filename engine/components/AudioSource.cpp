@@ -1,15 +1,23 @@
 #include "engine/components/AudioSource.h"
 
+#include "engine/process/ProcessValues.h"
 #include "engine/screen/Runtime.h"
 
 namespace eng {
 namespace {
 SoundOutput* output() { return Runtime::exists() ? Runtime::current().backends().sound : nullptr; }
+
+// Channels are numbered in the order sources first play.
+int& nextChannel() {
+    static int next = 0;
+    return next;
+}
+
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("AudioSource", [] { nextChannel() = 0; });
 }  // namespace
 
 int AudioSource::channel() {
-    static int next = 0;
-    if (channel_ < 0) channel_ = next++;
+    if (channel_ < 0) channel_ = nextChannel()++;
     return channel_;
 }
 

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/process/ProcessValues.h"
 namespace eng {
 namespace {
 
@@ -27,6 +28,19 @@ std::function<void(const std::string&)>& writeListener() {
     static std::function<void(const std::string&)> listener;
     return listener;
 }
+
+// The files whose stale temporaries this thread has already swept away, once per file.
+std::set<std::string>& sweptPaths() {
+    thread_local std::set<std::string> swept;
+    return swept;
+}
+
+// The data folder unset, worked out again on first use; no listener; nothing swept yet.
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("Files", [] {
+    dataPath().clear();
+    writeListener() = nullptr;
+    sweptPaths().clear();
+});
 
 bool writeFully(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -165,8 +179,7 @@ bool Files::writeAtomically(const std::string& path, const std::string& bytes, s
         if (error) *error = std::string(what) + ": " + std::strerror(errno);
         return false;
     };
-    thread_local std::set<std::string> swept;
-    if (swept.insert(path).second) removeStaleTemporaries(path);
+    if (sweptPaths().insert(path).second) removeStaleTemporaries(path);
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {

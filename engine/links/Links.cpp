@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 
 extern char** environ;
 
@@ -23,6 +24,11 @@ std::function<void(const std::string&)>& failureHandler() {
     static std::function<void(const std::string&)> handler;
     return handler;
 }
+
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("Links", [] {
+    installed() = nullptr;
+    failureHandler() = nullptr;
+});
 
 // Only web and store links, and nothing the opener could read as an option or that a
 // terminal could misread.

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/process/ProcessValues.h"
+
 namespace eng {
 namespace {
 
@@ -25,6 +27,13 @@ Sinks& sinks() {
     static Sinks s;
     return s;
 }
+
+// A new process has no sinks and no repeat counts. Sink ids go on counting, so a capture
+// that outlives a reset can never remove a sink added after it.
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("Log", [] {
+    sinks().byId.clear();
+    repeats().clear();
+});
 
 void emit(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/process/ProcessValues.h"
 namespace eng {
 namespace {
 
@@ -23,11 +24,16 @@ State makeState(uint64_t seed) {
     return st;
 }
 
+State clockSeeded() {
+    return makeState(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
 State& state() {
-    static State st = makeState(
-        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static State st = clockSeeded();
     return st;
 }
+
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("Random", [] { state() = clockSeeded(); });
 
 uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 

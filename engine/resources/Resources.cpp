@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/files/Files.h"
+#include "engine/process/ProcessValues.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +23,11 @@ std::map<std::string, std::vector<std::string>>& catalogue() {
     static std::map<std::string, std::vector<std::string>> folders;
     return folders;
 }
+
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("Resources", [] {
+    rootPath() = "assets";
+    catalogue().clear();
+});
 
 std::string join(const std::string& a, const std::string& b) {
     if (a.empty()) return b;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/screen/TreeDump.h"
 
 namespace eng {
@@ -80,6 +81,14 @@ private:
     const CloneMap& map_;
 };
 
+// The component types already told to point into their template.
+std::set<std::string, std::less<>>& toldStale() {
+    static std::set<std::string, std::less<>> told;
+    return told;
+}
+
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("Template", [] { toldStale().clear(); });
+
 // A copy still pointing into its template acts on the template, which no one sees: a
 // reference to a part of a view or component rather than to the object itself, which the
 // copy cannot re-point. Told once per component type, as one template makes many copies.
@@ -88,9 +97,8 @@ void checkCopy(const View& v, const CloneMap& map, const std::string& templ) {
         Checker check(map);
         c->references(check);
         if (!check.stale) continue;
-        static std::set<std::string, std::less<>> told;
         std::string type = TreeDump::typeName(*c);
-        if (told.insert(type).second)
+        if (toldStale().insert(type).second)
             Log::error("A copy of \"" + templ + "\" still points into the template: " + type + " on \"" +
                        v.name() + "\" refers to a part of a view or component there");
     }

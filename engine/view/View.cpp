@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/process/ProcessValues.h"
 namespace eng {
+namespace {
+// The tree counters are inline in their header; views are what move them on, so their reset
+// lives here, linked wherever a view is.
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("TreeRevision", [] {
+    TreeRevision::shape = 0;
+    TreeRevision::removals = 0;
+});
+}  // namespace
 
 View::View(std::string name, Rect r) : rect(r), name_(std::move(name)) {}
 
@@ -80,6 +89,15 @@ Rect View::screenRect() const {
     for (const View* p = parent_; p; p = p->parent_) {
         r.x += p->rect.x + p->motion.shift.x;
         r.y += p->rect.y + p->motion.shift.y - p->contentScroll_;
+    }
+    return r;
+}
+
+Rect View::placedRect() const {
+    Rect r = screenRect();
+    for (const View* v = this; v; v = v->parent_) {
+        r.x -= v->motion.shift.x;
+        r.y -= v->motion.shift.y;
     }
     return r;
 }

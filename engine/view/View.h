@@ -84,6 +84,8 @@ public:
     // The rectangle in design units on the screen, from the layout alone (no clip transform;
     // scrolling and layout motion included).
     Rect screenRect() const;
+    // The same without layout motion: where the view comes to rest once its glide is over.
+    Rect placedRect() const;
     // How far a scroll area has moved its children up; set by the runtime's layout pass.
     float contentScroll() const { return contentScroll_; }
     void setContentScroll(float y) { contentScroll_ = y; }

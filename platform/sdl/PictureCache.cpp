@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/log/Log.h"
@@ -111,6 +112,7 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
     if (int pixels = corner(rgba->w); pixels > 0) roundCorners(rgba, std::min({pixels, rgba->w / 2, rgba->h / 2}));
     picture.width = rgba->w;
     picture.height = rgba->h;
+    picture.id = ++decoded_;
     if (SDL_Surface* framed = withMargin(rgba)) {
         SDL_FreeSurface(rgba);
         rgba = framed;
@@ -129,20 +131,32 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
     return picture;
 }
 
-namespace {
-
-std::string sized(std::string key, int maxSide) { return maxSide > 0 ? key + "\n@" + std::to_string(maxSide) : key; }
-
-}  // namespace
+void PictureCache::startKey(const std::string& path, char kind, long value, int maxSide) {
+    // Built in a buffer kept between calls: every picture drawn is looked up on every frame.
+    key_.assign(path);
+    auto number = [this](long v) {
+        char digits[24];
+        key_.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+    };
+    if (kind) {
+        key_ += '\n';
+        if (kind != '#') key_ += kind;
+        number(value);
+    }
+    if (maxSide > 0) {
+        key_ += "\n@";
+        number(maxSide);
+    }
+}
 
 const PictureCache::Picture& PictureCache::get(const std::string& path, int cornerPixels, int maxSide) {
-    std::string key = cornerPixels > 0 ? path + '\n' + std::to_string(cornerPixels) : path;
-    return load(sized(std::move(key), maxSide), path, [cornerPixels](int) { return cornerPixels; }, maxSide);
+    startKey(path, cornerPixels > 0 ? '#' : 0, cornerPixels, maxSide);
+    return load(key_, path, [cornerPixels](int) { return cornerPixels; }, maxSide);
 }
 
 const PictureCache::Picture& PictureCache::getRounded(const std::string& path, float cornerFraction, int maxSide) {
-    std::string key = path + "\n~" + std::to_string(std::lround(cornerFraction * 65536));
-    return load(sized(std::move(key), maxSide), path,
+    startKey(path, '~', std::lround(cornerFraction * 65536), maxSide);
+    return load(key_, path,
                 [cornerFraction](int width) { return static_cast<int>(std::lround(cornerFraction * width)); }, maxSide);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,6 +28,7 @@ public:
         // Clear pixels round the picture in the texture, so that a turned picture's edges
         // filter into what lies below.
         int margin = 0;
+        uint64_t id = 0;  // this decoding's own number, never reused
     };
     // With `cornerPixels` > 0, a copy whose corners are rounded by that radius, measured
     // in the picture's own pixels. With `maxSide` > 0 the picture is kept halved while both
@@ -52,10 +54,15 @@ private:
     // picture's width (none for 0).
     template <class Corner>
     const Picture& load(const std::string& key, const std::string& path, Corner corner, int maxSide);
+    // The key of a look of `path` into key_: `kind` 0 for the plain picture, '#' for
+    // corners of `value` pixels, '~' for corners of `value` / 65536 of the width.
+    void startKey(const std::string& path, char kind, long value, int maxSide);
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> pictures_;
+    std::string key_;
     std::unordered_set<std::string> logged_;  // pictures that failed, each logged once
     long frame_ = 0;
+    uint64_t decoded_ = 0;
     bool keepSurfaces_ = false;
 };
 

@@ -288,6 +288,7 @@ void SdlRenderer::draw(const DrawList& frame) {
     }
     text_.endFrame();
     pictures_.endFrame();
+    scaled_.endFrame();
     flushQueued();
     ++frames_;
     if (present_) SDL_RenderPresent(renderer_);
@@ -430,7 +431,24 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
 void SdlRenderer::drawPictureIn(const PictureCache::Picture& pic, const Affine& m, const Rect& r, SDL_Color color) {
     if (axisAligned(m)) {
         const SDL_Rect inside{pic.margin, pic.margin, pic.width, pic.height};
-        copy(pic.texture, pic.surface, &inside, pixelBox(m, r), color);
+        const SDL_Rect box = pixelBox(m, r);
+        if (direct_ && pic.surface && box.w > 0 && box.h > 0 && (box.w != pic.width || box.h != pic.height)) {
+            if (SDL_Surface* sized = scaled_.get(pic.id, pic.surface, {inside.x, inside.y, inside.w, inside.h}, box.w, box.h)) {
+                // What SDL's own scaled copy does after stretching, less the stretch.
+                flushQueued();
+                SDL_Rect keep;
+                SDL_GetClipRect(direct_, &keep);
+                const SDL_Rect c{clip_.x, clip_.y, clip_.w, clip_.h};
+                SDL_SetClipRect(direct_, &c);
+                SDL_SetSurfaceColorMod(sized, color.r, color.g, color.b);
+                SDL_SetSurfaceAlphaMod(sized, color.a);
+                SDL_Rect to = box;
+                SDL_BlitSurface(sized, nullptr, direct_, &to);
+                SDL_SetClipRect(direct_, &keep);
+                return;
+            }
+        }
+        copy(pic.texture, pic.surface, &inside, box, color);
         return;
     }
     // The margin goes round the box, so the picture's own pixels still fill it.

@@ -8,6 +8,7 @@
 #include "platform/sdl/CornerTextures.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/ShapeTextures.h"
 #include "platform/sdl/SurfaceBlitter.h"
 #include "platform/sdl/TextCache.h"
@@ -94,6 +95,7 @@ private:
     CornerTextures corners_;
     ShapeTextures shapes_;
     PictureCache pictures_;
+    ScaledPictures scaled_;
     TextCache text_;
     BackdropCache backdrop_;
     std::vector<BackdropCache::Footprint> footprints_;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <charconv>
+
 #include "platform/sdl/Font.h"
 
 namespace eng::sdl {
@@ -98,16 +100,32 @@ SDL_Surface* TextCache::render(const std::string& text, int pixels, uint32_t rgb
 }
 
 const TextCache::Line& TextCache::get(const std::string& text, int pixels, uint32_t rgb, const Rim& rim) {
-    std::string key = std::to_string(pixels) + ' ' + std::to_string(rgb & 0xFFFFFF);
-    if (rim.outline > 0)
-        key += ' ' + std::to_string(rim.outline) + ' ' + std::to_string(rim.drop) + ' ' + std::to_string(rim.argb) +
-               ' ' + std::to_string(rim.dropAlpha);
-    key += '\n';
-    key += text;
-    auto [it, added] = lines_.try_emplace(std::move(key));
-    Entry& e = it->second;
+    // The key is built in a buffer kept between calls: a frame looks up every line it
+    // draws, and a found line costs no allocation.
+    key_.clear();
+    auto number = [this](uint64_t v) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        key_.append(digits, end);
+        key_ += ' ';
+    };
+    number(static_cast<uint64_t>(pixels));
+    number(rgb & 0xFFFFFF);
+    if (rim.outline > 0) {
+        number(static_cast<uint64_t>(rim.outline));
+        number(static_cast<uint64_t>(rim.drop));
+        number(rim.argb);
+        number(rim.dropAlpha);
+    }
+    key_ += '\n';
+    key_ += text;
+    if (auto found = lines_.find(key_); found != lines_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.line;
+    }
+    Entry& e = lines_.try_emplace(key_).first->second;
     e.lastUsed = frame_;
-    if (!added || text.empty()) return e.line;
+    if (text.empty()) return e.line;
 
     SDL_Surface* surface = render(text, pixels, rgb & 0xFFFFFF, rim, e.line);
     if (!surface) return e.line;

@@ -59,6 +59,7 @@ private:
     SDL_Renderer* renderer_;
     Font& font_;
     std::unordered_map<std::string, Entry> lines_;
+    std::string key_;  // the key being looked up, its buffer reused
     long frame_ = 0;
     bool keepSurfaces_ = false;
 };

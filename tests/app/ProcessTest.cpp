@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestEnvironment.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -32,13 +34,6 @@ std::string slurp(const fs::path& p) {
 
 class QuillmereProcess : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(QUILLMERE_BINARY_DIR) / "app-process" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-
     // Runs quillmere with `args`, its data folder inside this test's folder unless given.
     Outcome run(std::vector<std::string> args, bool ownDataDir = true) {
         if (ownDataDir) {
@@ -70,7 +65,8 @@ protected:
         return o;
     }
 
-    fs::path dir_;
+    TestEnvironment env;
+    const fs::path dir_ = env.folder();
 };
 
 }  // namespace

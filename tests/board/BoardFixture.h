@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,37 +37,22 @@
 #include "save/SavesXMLLogic.h"
 #include "screens/Screens.h"
 #include "tests/support/GridAtRest.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/Click.h"
 
 // The ten words of the hand-written level 0.
 inline const char* const kTenWords = "HOUSE,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE";
 
-// The board screen in a headless runtime, on a fresh data folder holding a new player's
-// save and a resource folder of hand-written levels, with the process statics as a new
-// process has them (sound on, standard tiles, English). The advertising SDK is scripted.
+// The board screen in a headless runtime, on the test environment's fresh data folder
+// holding a new player's save and a resource folder of hand-written levels. The process-wide
+// values are a new process's, except the tile size, which the start screen has set from the
+// new player's save (standard tiles) before any board opens. The advertising SDK is scripted.
 class BoardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (auto& c : name)
-            if (c == '/') c = '_';
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quillmere-board-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "data");
-        std::filesystem::create_directories(dir_ / "assets");
-        eng::Files::setPersistentDataPath((dir_ / "data").string());
-        eng::Resources::setRoot((dir_ / "assets").string());
-        eng::Random::seed(11);
-        LangList::translate = 0;
-        LevelBulding::indexT = 0;
-        LevelBulding::translateTextLevel.clear();
-        PlayScene::sizeTiles = 0;
-        CreateImageTile::imIndex = -1;
-        Click::souStatus = false;
-        AdvertisingSdk::setCurrent(&ads);
-        SaveValue().ValueSave();
+        SaveValue fresh;
+        PlayScene::sizeTiles = fresh.sizeTiles;
+        fresh.ValueSave();
 
         runner = std::make_unique<eng::HeadlessRunner>();
         player = std::make_unique<eng::Player>(*runner);
@@ -84,12 +68,6 @@ protected:
     void TearDown() override {
         player.reset();
         runner.reset();
-        AdvertisingSdk::setCurrent(nullptr);
-        LangList::translate = 0;
-        LevelBulding::indexT = 0;
-        PlayScene::sizeTiles = 1;
-        CreateImageTile::imIndex = -1;
-        std::filesystem::remove_all(dir_);
     }
 
     eng::Runtime& runtime() { return runner->runtime(); }
@@ -98,7 +76,7 @@ protected:
     // `pictures` says otherwise; the headless runner never decodes them.
     void writeLevel(int level, const std::string& words, const std::string& language = "en",
                     int pictures = -1) {
-        auto folder = dir_ / "assets" / LevelAssets::levelFolder(level);
+        auto folder = env.assets() / LevelAssets::levelFolder(level);
         std::filesystem::create_directories(folder / "text");
         std::ofstream(folder / "text" / (language + ".txt")) << words;
         if (pictures < 0) pictures = static_cast<int>(std::count(words.begin(), words.end(), ',')) + 1;
@@ -157,6 +135,11 @@ protected:
     // Waits for the grid to stop moving, scrolls it with the wheel until the tile is in view,
     // then taps it.
     void tapTile(PrefabComponentTiles& tile) {
+        bringIntoView(tile);
+        player->tapView(tile.view());
+    }
+    // Lets the grid settle, then scrolls it with the wheel until the tile is in view.
+    void bringIntoView(PrefabComponentTiles& tile) {
         eng::View& grid = *board().scroll;
         runtime().layout();
         for (int i = 0; i < 60 && gridMoving(grid); ++i) player->stepFrames(1);
@@ -171,7 +154,19 @@ protected:
             runner->input().queue.push_back(wheel);
             player->stepFrames(1);
         }
-        player->tapView(tile.view());
+    }
+    // The photo farthest from the big picture's resting point, scrolled into view. Where the
+    // photos lie is drawn anew for every seed, and the nearest one's flight can take too few
+    // frames to be timed.
+    PrefabComponentTiles& farthestPhoto() {
+        const eng::Vec2 rest = image().podImage->view().worldPosition();
+        auto distance = [&](PrefabComponentTiles* t) { return (t->view().worldPosition() - rest).length(); };
+        PrefabComponentTiles* farthest = nullptr;
+        for (auto* t : board().TilesContainer)
+            if (t->view().name().rfind("Photo", 0) == 0 && (!farthest || distance(t) > distance(farthest)))
+                farthest = t;
+        bringIntoView(*farthest);
+        return *farthest;
     }
     // Taps the word's slices in order.
     void spell(int word) {
@@ -202,7 +197,7 @@ protected:
         return s;
     }
     std::string saveBytes() const {
-        std::ifstream in(dir_ / "data" / "quillmere.brenholt", std::ios::binary);
+        std::ifstream in(env.data() / "quillmere.brenholt", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     static bool highlighted(const PrefabComponentTiles& t) {
@@ -210,12 +205,10 @@ protected:
     }
     static bool plain(const PrefabComponentTiles& t) { return t.imBorder->color == TranslateVariableText::grayBorder; }
 
-    eng::LogCapture log;
-    ScriptedAdvertisingSdk ads;
+    TestEnvironment env;
+    eng::LogCapture& log = env.log;
+    ScriptedAdvertisingSdk& ads = env.ads;
     std::unique_ptr<eng::HeadlessRunner> runner;
     std::unique_ptr<eng::Player> player;
-
-private:
-    std::filesystem::path dir_;
 };
 

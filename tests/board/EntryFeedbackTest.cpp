@@ -6,11 +6,22 @@
 class EntryFeedbackTest : public BoardFixture {
 protected:
     void freshBoard() {
-        eng::Random::seed(11);
+        eng::Random::seed(TestEnvironment::seed());
         SaveValue().ValueSave();
         writeLevel(0, kTenWords);
         openBoard(0);
         closeRules();
+    }
+    // Whether some of the tiles, kept in their order, spell one of the level's words.
+    static bool spellAWord(const std::vector<PrefabComponentTiles*>& tiles) {
+        const std::string words = std::string(",") + kTenWords + ",";
+        for (unsigned mask = 1; mask < (1u << tiles.size()); ++mask) {
+            std::string spelt;
+            for (size_t i = 0; i < tiles.size(); ++i)
+                if (mask & (1u << i)) spelt += label(*tiles[i]);
+            if (words.find("," + spelt + ",") != std::string::npos) return true;
+        }
+        return false;
     }
     EntryFeedback& feedback() { return *runtime().root().find("Board")->get<EntryFeedback>(); }
     eng::Animator& fieldAnimator() { return *player->view("Board/FieldBox")->get<eng::Animator>(); }
@@ -50,12 +61,18 @@ TEST_F(EntryFeedbackTest, AWrongEntryShakesTheFieldOnceItIsAsLongAsTheLongestWor
 
 TEST_F(EntryFeedbackTest, TheClearControlDoesWhatTappingEachSelectedTileAgainDoes) {
     // Selected in this order: an equal slice twice (a decoy may repeat it), so the by-value
-    // removal of a tap is part of what must agree.
+    // removal of a tap is part of what must agree. The decoys are drawn anew for every seed:
+    // one that would let a selection on the way spell a word (CA, then a decoy T) is passed
+    // over, as that word would be solved.
     auto pick = [this] {
         std::vector<PrefabComponentTiles*> tiles{letterTiles(2)[0], letterTiles(0)[0], letterTiles(9)[0],
                                                  letterTiles(4)[0]};
-        for (auto* d : decoys()) tiles.push_back(d);
-        tiles.resize(6);
+        for (auto* d : decoys()) {
+            if (tiles.size() == 6) break;
+            tiles.push_back(d);
+            if (spellAWord(tiles)) tiles.pop_back();
+        }
+        EXPECT_EQ(tiles.size(), 6u);
         for (auto* t : tiles) tapTile(*t);
         return tiles;
     };
@@ -84,14 +101,20 @@ TEST_F(EntryFeedbackTest, TheClearControlDoesWhatTappingEachSelectedTileAgainDoe
 
 TEST_F(EntryFeedbackTest, ARightWordFliesIntoItsPhotoAndItsCoinsRiseToThePill) {
     freshBoard();
-    const eng::Vec2 target = photo(0)->view().screenRect().centre();
+    // All but the last slice, then the last one brought into view and the grid left to
+    // settle: the distances are measured where the flight starts, as the tiles may lie
+    // anywhere in the grid and reaching them scrolls it.
     auto tiles = letterTiles(0);
+    for (size_t i = 0; i + 1 < tiles.size(); ++i) tapTile(*tiles[i]);
+    bringIntoView(*tiles.back());
+    for (int i = 0; i < 60 && gridMoving(*board().scroll); ++i) player->stepFrames(1);
+    const eng::Vec2 target = photo(0)->view().screenRect().centre();
     auto distance = [&](PrefabComponentTiles* t) {
         return (eng::ViewTransform::drawnCentre(t->view()) - target).length();
     };
     std::vector<float> start;
     for (auto* t : tiles) start.push_back(distance(t));
-    spell(0);
+    player->tapView(tiles.back()->view());
     player->stepSeconds(0.2f);
     for (size_t i = 0; i < tiles.size(); ++i) {
         SCOPED_TRACE(label(*tiles[i]));

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "BoardFixture.h"
+#include "board/EntryFeedback.h"
 #include "engine/screen/ViewTransform.h"
 
 // The grid when a word's tiles retire: the others glide into the gaps and end where a
@@ -64,18 +65,21 @@ protected:
         const eng::Rect g = grid().screenRect();
         return {g.x + t.rect.x + t.rect.w / 2, g.y + t.rect.y + t.rect.h / 2 - area().offset};
     }
+    // A point on the screen in the grid's content, which the glide moves tiles through: the
+    // grid itself may scroll meanwhile (it snaps to whole rows after the player's scrolling).
+    eng::Vec2 inContent(eng::Vec2 onScreen) { return {onScreen.x, onScreen.y + area().offset}; }
     struct Way {
-        eng::Vec2 from, to;
+        eng::Vec2 from, to;  // in the grid's content
     };
     // The gliding letter tiles that set off and land in view, with their ways.
     std::map<eng::View*, Way> glidingLettersInView() {
         const eng::Rect g = grid().screenRect();
         std::map<eng::View*, Way> out;
         for (auto& t : grid().children()) {
-            const Way way{t->screenRect().centre(), cellCentre(*t)};
-            if (t->activeSelf() && t->motion.gliding && t->name().rfind("Tile", 0) == 0 && g.contains(way.from) &&
-                g.contains(way.to) && (way.to - way.from).length() > 20)
-                out[t.get()] = way;
+            const eng::Vec2 from = t->screenRect().centre(), to = cellCentre(*t);
+            if (t->activeSelf() && t->motion.gliding && t->name().rfind("Tile", 0) == 0 && g.contains(from) &&
+                g.contains(to) && (to - from).length() > 20)
+                out[t.get()] = {inContent(from), inContent(to)};
         }
         return out;
     }
@@ -89,7 +93,7 @@ TEST_P(GridGlide, TilesEndWhereAJumpingGridPutsThem) {
 
     // The same board and taps again, with a grid that jumps.
     SaveValue().ValueSave();
-    eng::Random::seed(11);
+    eng::Random::seed(TestEnvironment::seed());
     openBoard(2);
     grid().get<eng::GridLayout>()->glideSeconds = 0;
     solveTwo();
@@ -110,15 +114,21 @@ TEST_P(GridGlide, MidGlideATileIsDrawnOnItsWayAndTakesTheTap) {
     ASSERT_FALSE(ways.empty()) << "nothing in view glides after the word retired";
 
     // About half-way through its quarter second a tile is drawn on the line between, well
-    // on; the player taps one that nothing passing covers.
-    player->stepFrames(7);
+    // on; the player taps one that nothing passing covers. Where the tiles lie is drawn anew
+    // for every seed: when a passing tile covers every one in view, a frame or two later.
+    player->stepFrames(6);
+    int frames = 6;
     eng::View* tile = nullptr;
-    for (auto& [t, way] : ways)
-        if (runtime().hitTest(eng::ViewTransform::drawnCentre(*t)) == t) tile = t;
+    while (!tile && frames < 11) {
+        player->stepFrames(1);
+        ++frames;
+        for (auto& [t, way] : ways)
+            if (runtime().hitTest(eng::ViewTransform::drawnCentre(*t)) == t) tile = t;
+    }
     ASSERT_NE(tile, nullptr);
     ASSERT_TRUE(tile->motion.gliding);
     const auto [from, to] = ways.at(tile);
-    const eng::Vec2 at = eng::ViewTransform::drawnCentre(*tile);
+    const eng::Vec2 at = inContent(eng::ViewTransform::drawnCentre(*tile));
     const eng::Vec2 path = to - from;
     const float along = ((at - from).x * path.x + (at - from).y * path.y) / (path.x * path.x + path.y * path.y);
     EXPECT_GT(along, 0.3f);
@@ -140,16 +150,46 @@ TEST_P(GridGlide, MidGlideATileIsDrawnOnItsWayAndTakesTheTap) {
     EXPECT_EQ(field(), label(*comp));
 
     // It lands a quarter of a second after it set off, and the game can rest again.
-    const int sofar = 7 + 1;
+    const int sofar = frames + 1;
     int more = 0;
     while (tile->motion.gliding && more < 60) {
         player->stepFrames(1);
         ++more;
     }
     EXPECT_NEAR((sofar + more) * kFrame, kGlide, 2 * kFrame);
-    EXPECT_EQ(tile->screenRect().centre(), to);
+    EXPECT_LT((inContent(tile->screenRect().centre()) - to).length(), 1e-3f);
     player->stepSeconds(1);
     EXPECT_GT(runtime().restFor(), 0);
+}
+
+TEST_P(GridGlide, AWordSpeltMidGlideFliesIntoItsPhoto) {
+    openBoard(2);
+    spell(0);
+    for (int i = 0; i < 120 && photo(0)->view().activeSelf(); ++i) player->stepFrames(1);
+    ASSERT_TRUE(firstGliding());
+    // A quick player spells a word whose tiles are still on their way.
+    auto reachable = [&](int word) {
+        bool moving = false;
+        for (auto* t : letterTiles(word)) {
+            if (runtime().hitTest(eng::ViewTransform::drawnCentre(t->view())) != &t->view()) return false;
+            moving |= t->view().motion.gliding;
+        }
+        return moving && photo(word)->view().activeSelf();
+    };
+    int word = 1;
+    while (word < 20 && !reachable(word)) ++word;
+    ASSERT_LT(word, 20) << "no word to spell mid-glide";
+    for (auto* t : letterTiles(word)) player->tapView(t->view());
+    ASSERT_TRUE(letterTiles(word)[0]->view().motion.gliding);
+    ASSERT_EQ(saved().indexSolvedWords[0].back(), word);
+
+    // As the flight ends the letters are drawn over the photo, wherever the glide took both.
+    player->stepSeconds(EntryFeedback::kFlightSeconds);
+    const eng::Vec2 at = eng::ViewTransform::drawnCentre(photo(word)->view());
+    for (auto* t : letterTiles(word)) {
+        ASSERT_TRUE(t->view().activeSelf());
+        EXPECT_LT((eng::ViewTransform::drawnCentre(t->view()) - at).length(), 2.0f) << label(*t);
+    }
 }
 
 TEST_P(GridGlide, AShuffleMovesTilesByItsOwnClipOnly) {

@@ -229,9 +229,14 @@ TEST_F(Hints, WithoutASelectedPhotoTheSmallHintPicksAFreeWord) {
     s.indexTakeHint[0] = {6};
     s.ValueSave();
     openBoard(12);
+    // Every pick is a free word, and in enough runs each free word comes up: runs go on
+    // until all have (about fifteen on average; 400 misses one with odds far below any
+    // seed's chance).
+    const std::set<int> free{1, 3, 5, 7, 8, 9};
     std::set<int> picked;
-    for (int run = 0; run < 40; ++run) {
+    for (int run = 0; run < 400 && picked.size() < free.size(); ++run) {
         takeOffer(0);
+        EXPECT_TRUE(free.count(hints().smalwhatWord)) << hints().smalwhatWord;
         picked.insert(hints().smalwhatWord);
         hints().smalwhatWord = -1;  // as a photo tap would: the next hint starts a new run
         hints().manySlice = 0;
@@ -240,7 +245,7 @@ TEST_F(Hints, WithoutASelectedPhotoTheSmallHintPicksAFreeWord) {
         again.iTHS[0] = {0};
         again.ValueSave();
     }
-    EXPECT_EQ(picked, (std::set<int>{1, 3, 5, 7, 8, 9}));
+    EXPECT_EQ(picked, free);
 }
 
 TEST_F(Hints, TheFreeShuffleChargesNothingAndKeepsTheSliceRun) {

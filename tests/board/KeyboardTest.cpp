@@ -10,7 +10,7 @@ protected:
     // A fresh player on level 0 with the rules window closed; the same seed every time, so
     // two runs get the same decoys and the same grid.
     void freshBoard(const char* words = kTenWords, int language = 0) {
-        eng::Random::seed(11);
+        eng::Random::seed(TestEnvironment::seed());
         LangList::translate = language;
         SaveValue().ValueSave();
         writeLevel(0, words, TranslateVariableText::fileName[static_cast<size_t>(language)]);

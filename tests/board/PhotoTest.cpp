@@ -149,8 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Board, WholeWordPhoto,
 TEST_F(Photos, ThePictureFliesToItsRestingPointFollowingItAndBackToTheTile) {
     writeLevel(12, kTenWords);
     openBoard(12);
-    auto& tile = photo(7)->view();
-    tapTile(*photo(7));
+    PrefabComponentTiles& photoTile = farthestPhoto();
+    auto& tile = photoTile.view();
+    player->tapView(tile);
     eng::View& picture = image().BIGImageWindow->view();
     eng::View& pod = image().podImage->view();
     const eng::Vec2 tileAt = tile.worldPosition();
@@ -180,7 +181,7 @@ TEST_F(Photos, ThePictureFliesToItsRestingPointFollowingItAndBackToTheTile) {
     EXPECT_FALSE(player->view("Board/BIGImageWindow")->activeSelf());
 
     // A second tap does it all again, from the tile.
-    tapTile(*photo(7));
+    tapTile(photoTile);
     EXPECT_EQ(tile.get<eng::Animator>()->playCount("ImageTile1"), 2);
     EXPECT_TRUE(image().imageClickStart);
     // The tap's own frame has already moved it one step.

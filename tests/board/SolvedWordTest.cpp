@@ -85,10 +85,10 @@ TEST_F(SolvedWord, TheEndClipFollowsTheLastWordByOneSecond) {
 TEST_F(SolvedWord, ThePhotoFlightTakesItsDistanceAtTenUnitsASecond) {
     writeLevel(12, kTenWords);
     openBoard(12);
-    auto& tile = photo(7)->view();
+    auto& tile = farthestPhoto().view();
     const eng::Vec2 from = tile.worldPosition();
     const eng::Vec2 to = image().podImage->view().worldPosition();
-    tapTile(*photo(7));  // the tap's frame makes the first step
+    player->tapView(tile);  // the tap's frame makes the first step
     int frames = 1;
     while (image().imageClickStart && frames < 600) {
         player->stepFrames(1);

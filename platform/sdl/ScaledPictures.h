@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace eng::sdl {
+
+// Pictures stretched to the pixel size an upright copy draws them at, made once and kept
+// while they are drawn at that size: otherwise a picture drawn at a size other than the one
+// it is kept at is stretched again (into a new temporary surface) on every frame. A size
+// not drawn in this frame or the one before is let go, so a clip that scales a picture
+// keeps no trail of sizes.
+class ScaledPictures {
+public:
+    ScaledPictures() = default;
+    ~ScaledPictures();
+    ScaledPictures(const ScaledPictures&) = delete;
+    ScaledPictures& operator=(const ScaledPictures&) = delete;
+
+    struct Area {
+        int x, y, w, h;
+        bool operator==(const Area&) const = default;
+    };
+    // The pixels of `source` in `from` stretched to w x h with a linear filter (null when
+    // that fails). `sourceId` names the source's pixels for as long as they live.
+    SDL_Surface* get(uint64_t sourceId, SDL_Surface* source, Area from, int w, int h);
+    void endFrame();
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        uint64_t id;
+        Area from;
+        int w, h;
+        SDL_Surface* surface;
+        long lastUsed;
+    };
+    std::vector<Entry> entries_;  // a few: the pictures being scaled right now
+    long frame_ = 0;
+};
+
+}  // namespace eng::sdl
