@@ -272,11 +272,11 @@ void Runtime::handle(const InputEvent& e) {
             break;
         case InputEvent::Kind::DragStart:
             dragArea_ = scrollTargetAt(e.position);
-            if (dragArea_) LayoutPass::hold(*dragArea_);
+            if (dragArea_) LayoutPass::hold(*dragArea_, time_);
             dragLastY_ = e.position.y;
             break;
         case InputEvent::Kind::Drag:
-            if (dragArea_ && holds(dragArea_)) LayoutPass::scrollBy(*dragArea_, dragLastY_ - e.position.y);
+            if (dragArea_ && holds(dragArea_)) LayoutPass::drag(*dragArea_, dragLastY_ - e.position.y, time_);
             dragLastY_ = e.position.y;
             break;
         case InputEvent::Kind::DragEnd:
