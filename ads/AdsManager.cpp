@@ -54,6 +54,7 @@ AdsManager::AdsManager(const AdsManager& o)
       creatorTiles(o.creatorTiles),
       findCreatorTiles(o.findCreatorTiles),
       coinsLabel(o.coinsLabel),
+      onRewardCredited(o.onRewardCredited),
       android_id(o.android_id),
       video_ad(o.video_ad),
       rewarded_video_ad(o.rewarded_video_ad),
@@ -134,6 +135,7 @@ void AdsManager::GetCoins() {
     if (!balance) return;
     eng::Label* label = creatorTiles && coinsLabel ? coinsLabel(*creatorTiles) : nullptr;
     if (label) label->text = *balance;
+    if (onRewardCredited) onRewardCredited(kRewardCoins);
 }
 
 void AdsManager::setRewardButtonShown(bool shown) {

@@ -32,6 +32,9 @@ public:
     // how to find it on this view and which of its labels shows the coins.
     std::function<MAINCreatorTiles*(eng::View&)> findCreatorTiles;
     std::function<eng::Label*(MAINCreatorTiles&)> coinsLabel;
+    // Told the coins a watched video credited, once its balance is on the coin label
+    // (drawing only: the board lets them rise to the pill).
+    std::function<void(int coins)> onRewardCredited;
     std::string android_id;  // GameSettings::get().android_id when the manager is made
     std::string video_ad = "video";
     std::string rewarded_video_ad = "rewardedVideo";

@@ -21,6 +21,7 @@
 #include "platform/web/FrameMeter.h"
 #include "platform/web/MainLoop.h"
 #include "platform/web/PageHooks.h"
+#include "platform/web/WebPageServices.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebLinkOpener.h"
 #include "tools/autoplay/Autoplay.h"
@@ -100,6 +101,7 @@ int GameApp::runInBrowser() {
     new AppLog(eng::Files::persistentDataPath());  // logs for as long as the page runs
     prepare();
     eng::Files::setWriteListener([](const std::string& path) { eng::web::PageHooks::fileWritten(path); });
+    eng::web::installWebPageServices();
     BrowserGame* game = nullptr;
     try {
         game = new BrowserGame(font_);  // never freed: the page owns the game until it closes

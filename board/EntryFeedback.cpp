@@ -49,7 +49,7 @@ bool EntryFeedback::wrongEntry(const std::string& field) const {
     return longest > 0 && TextCase::length(field) >= longest;
 }
 
-void EntryFeedback::wordSolved(int word, int coins) {
+void EntryFeedback::coinsRise(int coins) {
     QUILLMERE_FALSE_RESTRICT_OFF  // a false alarm of GCC 12, see the header
     if (gainText) gainText->text = "+" + std::to_string(coins);
     QUILLMERE_FALSE_RESTRICT_ON
@@ -57,6 +57,10 @@ void EntryFeedback::wordSolved(int word, int coins) {
     if (coinsBefore) coinsBefore->text = coinsShown_;
     if (gainAnimator) gainAnimator->play(kGainClip);
     if (onCoinsRise) onCoinsRise();
+}
+
+void EntryFeedback::wordSolved(int word, int coins) {
+    coinsRise(coins);
 
     eng::View* photo = nullptr;
     if (auto* image = board_->createImage; image && word >= 0 &&

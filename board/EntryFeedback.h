@@ -43,6 +43,10 @@ public:
     void update(float dt) override;
     void references(eng::References& r) override;
 
+    // "+N" rises to the coin pill, which keeps the balance it showed until they arrive: for a
+    // right word, and for coins credited otherwise (a watched video).
+    void coinsRise(int coins);
+
     // Wrong entries answered so far (for tests and reviews).
     int wrongEntries() const { return wrongEntries_; }
 

@@ -12,11 +12,11 @@ target_link_options(quillmere_web PRIVATE
   -sFORCE_FILESYSTEM=1
   # SDL's audio start calls these; a self-built SDL does not pull them in by itself.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_BINARY_DIR}/web-library-funcs.json"
-  "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"addRunDependency\",\"removeRunDependency\",\"UTF8ToString\"]"
-  -lidbfs.js
-  # The game's assets, mounted at /assets in the page's file system.
-  "--preload-file" "${PROJECT_SOURCE_DIR}/assets@/assets")
-set_property(TARGET quillmere_web APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/assets")
+  "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"addRunDependency\",\"removeRunDependency\",\"UTF8ToString\",\"ccall\"]"
+  -lidbfs.js)
+# The assets the first screen needs, mounted at /assets; level pictures are fetched later.
+include(${PROJECT_SOURCE_DIR}/platform/web/Assets.cmake)
+quillmere_web_package_assets(quillmere_web)
 
 file(GLOB_RECURSE quillmere_page_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/platform/web/page/*")
 add_custom_target(web_site ALL
@@ -28,3 +28,4 @@ add_custom_target(web_site ALL
   DEPENDS quillmere_web ${quillmere_page_files}
   COMMENT "Putting the web site together in ${QUILLMERE_WEB_SITE}"
   VERBATIM)
+quillmere_web_finish_site(web_site "${QUILLMERE_WEB_SITE}")

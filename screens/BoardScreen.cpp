@@ -290,6 +290,7 @@ void buildBoardScreen(eng::View& root) {
     feedback.onCoinsRise = hideNoticeLine;
     ads.findCreatorTiles = [](eng::View& v) { return v.get<MAINCreatorTiles>(); };
     ads.coinsLabel = [](MAINCreatorTiles& m) { return m.CoinsCount; };
+    ads.onRewardCredited = [&feedback](int coins) { feedback.coinsRise(coins); };
 
     // Windows last, so they lie above the board.
     auto& panel = BoardParts::buildHintsPanel(board, hints, *main.CoinsCount);

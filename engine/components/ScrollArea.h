@@ -12,13 +12,18 @@ namespace eng {
 //
 // With a `restStep` (a GridLayout with whole rows on the view sets it to the row pitch) the
 // content comes to rest on multiples of it: the wheel moves it a step or more at a time, a
-// drag follows the pointer and on release eases to the nearest step, and content that
-// shrinks under the offset eases back into range. Taps and drawing keep to `shownBand`.
+// drag follows the pointer and on release eases to the nearest step (a flick carries on,
+// slowing down, to a step further on), and content that shrinks under the offset eases
+// back into range. Taps and drawing keep to `shownBand`.
 class ScrollArea : public Cloneable<ScrollArea> {
 public:
     QUILLMERE_COMPONENT_KIND(ScrollArea)
 
     static constexpr float kSettleSeconds = 0.2f;
+    // A flick: released faster than this (design units a second) it carries on for
+    // kFlingSeconds, starting at the pointer's speed and slowing to rest.
+    static constexpr float kFlingSpeed = 600;
+    static constexpr float kFlingSeconds = 0.45f;
     // Wheel travel below this is kept until more comes (a touchpad's small steps).
     static constexpr float kWheelThreshold = 60;
 
@@ -37,6 +42,9 @@ public:
     double settleStart = 0;
     float settleSeconds = kSettleSeconds;
     float wheelTravel = 0;
+    float dragVelocity = 0;  // design units a second, content upwards
+    float dragTravel = 0;    // since dragSampled
+    double dragSampled = 0;
 };
 
 }  // namespace eng

@@ -94,6 +94,7 @@ float restNear(const View& v, const ScrollArea& s, float offset) {
 
 void settleTo(ScrollArea& s, float target, double now) {
     s.settling = true;
+    s.settleSeconds = ScrollArea::kSettleSeconds;
     s.settleFrom = s.offset;
     s.settleTo = target;
     s.settleStart = now;
@@ -203,12 +204,28 @@ void LayoutPass::wheel(View& area, float amount) {
     clampScroll(area, *s);
 }
 
-void LayoutPass::hold(View& area) {
+void LayoutPass::hold(View& area, double now) {
     if (auto* s = area.get<ScrollArea>()) {
         s->held = true;
         s->settling = false;
         s->wheelTravel = 0;
+        s->dragVelocity = s->dragTravel = 0;
+        s->dragSampled = now;
     }
+}
+
+void LayoutPass::drag(View& area, float amount, double now) {
+    scrollBy(area, amount);
+    auto* s = area.get<ScrollArea>();
+    if (!s) return;
+    // Moves that arrive in one frame share its time: they make one sample.
+    s->dragTravel += amount;
+    const double dt = now - s->dragSampled;
+    if (dt <= 0) return;
+    const float speed = static_cast<float>(s->dragTravel / dt);
+    s->dragVelocity = 0.5f * s->dragVelocity + 0.5f * speed;
+    s->dragTravel = 0;
+    s->dragSampled = now;
 }
 
 void LayoutPass::release(View& area, double now) {
@@ -216,8 +233,22 @@ void LayoutPass::release(View& area, double now) {
     if (!s) return;
     s->held = false;
     if (s->restStep <= 0) return;
-    const float rest = restNear(area, *s, s->offset);
-    if (rest != s->offset) settleTo(*s, rest, now);
+    // A pointer that stood still before it let go throws nothing.
+    const float speed = now - s->dragSampled > 0.1 ? 0.0f : s->dragVelocity;
+    const bool flick = std::abs(speed) >= ScrollArea::kFlingSpeed;
+    float rest = restNear(area, *s, s->offset);
+    if (flick) {
+        // An ease out starts at twice its average speed: the flick's speed carries it on,
+        // at least to the next step its way.
+        const float reach = restNear(area, *s, s->offset + speed * ScrollArea::kFlingSeconds / 2);
+        const float steps = s->offset / s->restStep;
+        const float next = (speed > 0 ? std::floor(steps + 1) : std::ceil(steps - 1)) * s->restStep;
+        const float past = restNear(area, *s, next);
+        rest = speed > 0 ? std::max(reach, past) : std::min(reach, past);
+    }
+    if (rest == s->offset) return;
+    settleTo(*s, rest, now);
+    if (flick) s->settleSeconds = ScrollArea::kFlingSeconds;
 }
 
 }  // namespace eng

@@ -18,9 +18,10 @@ public:
     static void scrollBy(View& area, float amount);
     // The mouse wheel: like scrollBy, but an area with a rest step moves by whole steps.
     static void wheel(View& area, float amount);
-    // A drag takes the area (it follows scrollBy freely) and lets it go at `now`, when an
-    // area with a rest step eases to the nearest one.
-    static void hold(View& area);
+    // A drag takes the area at `now`, moves it (as scrollBy) and lets it go: an area with a
+    // rest step then eases to the nearest one, or flicked, carries on to one further on.
+    static void hold(View& area, double now);
+    static void drag(View& area, float amount, double now);
     static void release(View& area, double now);
 
     // The pass as a list of the views it acts on, kept while the trees keep their shape (see

@@ -9,6 +9,7 @@
 #include "engine/components/Animator.h"
 #include "engine/components/BackKeyCatcher.h"
 #include "engine/components/Button.h"
+#include "engine/components/Label.h"
 #include "engine/components/ScrollArea.h"
 #include "engine/components/Toggle.h"
 #include "engine/log/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/screen/HitTester.h"
 #include "engine/screen/LayoutPass.h"
 #include "engine/screen/TreeDump.h"
+#include "engine/screen/ViewTransform.h"
 #include "engine/view/TreeRevision.h"
 
 namespace eng {
@@ -270,11 +272,11 @@ void Runtime::handle(const InputEvent& e) {
             break;
         case InputEvent::Kind::DragStart:
             dragArea_ = scrollTargetAt(e.position);
-            if (dragArea_) LayoutPass::hold(*dragArea_);
+            if (dragArea_) LayoutPass::hold(*dragArea_, time_);
             dragLastY_ = e.position.y;
             break;
         case InputEvent::Kind::Drag:
-            if (dragArea_ && holds(dragArea_)) LayoutPass::scrollBy(*dragArea_, dragLastY_ - e.position.y);
+            if (dragArea_ && holds(dragArea_)) LayoutPass::drag(*dragArea_, dragLastY_ - e.position.y, time_);
             dragLastY_ = e.position.y;
             break;
         case InputEvent::Kind::DragEnd:
@@ -301,6 +303,21 @@ View* Runtime::topViewAt(Vec2 p) {
 }
 
 View* Runtime::hitTest(Vec2 p) { return HitTester::controlFor(topViewAt(p)); }
+
+View* Runtime::labelToTap(std::string_view text) {
+    layout();
+    std::vector<Label*> labels;
+    for (View* layer : {&root(), &persistentRoot(), &overlayRoot()}) layer->getAllInChildren(labels, true);
+    View* first = nullptr;
+    for (Label* l : labels) {
+        if (l->text != text || !l->view().activeInHierarchy()) continue;
+        View& v = l->view();
+        if (!first) first = &v;
+        View* control = HitTester::controlFor(&v);
+        if (control && hitTest(ViewTransform::drawnCentre(v)) == control) return &v;
+    }
+    return first;
+}
 
 View* Runtime::tapAt(Vec2 p) {
     View* control = hitTest(p);

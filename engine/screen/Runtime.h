@@ -110,6 +110,9 @@ public:
     View* hitTest(Vec2 designPoint);
     // The topmost view under the point that catches taps (button, toggle or raycast image).
     View* topViewAt(Vec2 designPoint);
+    // The view of the first shown label that reads exactly `text`, preferring one whose
+    // control a tap at its centre reaches: what a player means by tapping a caption.
+    View* labelToTap(std::string_view text);
     // Places grids and scroll areas now (step() does it at its start and before drawing).
     void layout();
 

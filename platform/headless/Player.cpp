@@ -40,21 +40,7 @@ void Player::fail(const std::string& message) const { throw PlayerFailure("Playe
 
 View* Player::view(const std::string& pathOrName) const { return runner_.runtime().findView(pathOrName); }
 
-View* Player::labelView(const std::string& text) const {
-    Runtime& rt = runner_.runtime();
-    rt.layout();
-    std::vector<Label*> labels;
-    for (View* layer : {&rt.root(), &rt.persistentRoot(), &rt.overlayRoot()}) layer->getAllInChildren(labels, true);
-    View* first = nullptr;
-    for (Label* l : labels) {
-        if (l->text != text || !l->view().activeInHierarchy()) continue;
-        View& v = l->view();
-        if (!first) first = &v;
-        View* control = HitTester::controlFor(&v);
-        if (control && rt.hitTest(ViewTransform::drawnCentre(v)) == control) return &v;
-    }
-    return first;
-}
+View* Player::labelView(const std::string& text) const { return runner_.runtime().labelToTap(text); }
 
 void Player::tap(const std::string& pathOrName) {
     View* v = view(pathOrName);

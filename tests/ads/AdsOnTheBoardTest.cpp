@@ -25,6 +25,29 @@ TEST_F(AdsOnTheBoard, TheBoardStartsTheBannerAndTheRewardShowsOnItsCoinLabel) {
     EXPECT_FALSE(player->view("Board/BottomBar/RewardButton")->activeSelf());
 }
 
+// The ten coins of a watched video rise to the pill as a word's coins do: the pill keeps the
+// old balance until they arrive. The label and the file have the new one at once.
+TEST_F(AdsOnTheBoard, AWatchedVideosCoinsRiseToThePill) {
+    writeLevel(0, kTenWords);
+    ads.setReady("rewardedVideo", true);
+    openBoard(0);
+    closeRules();
+    player->stepSeconds(15);
+    player->tap("Board/BottomBar/RewardButton");
+    EXPECT_EQ(coinsLabel(), "190");
+    EXPECT_EQ(saved().coins, 190);
+    player->stepSeconds(0.15f);
+    EXPECT_EQ(player->view("Board/Header/CoinsGain/Text")->get<eng::Label>()->text, "+10");
+    EXPECT_GT(player->view("Board/Header/CoinsGain")->clip.alpha, 0.5f);
+    eng::View* before = player->view("Board/Header/Coins/CoinsBefore");
+    EXPECT_EQ(before->get<eng::Label>()->text, "180");
+    EXPECT_EQ(before->clip.alpha, 1);
+    EXPECT_EQ(player->view("Board/Header/Coins/CoinsCount")->clip.alpha, 0);
+    player->stepSeconds(0.4f);
+    EXPECT_EQ(before->clip.alpha, 0);
+    EXPECT_EQ(player->view("Board/Header/Coins/CoinsCount")->clip.alpha, 1);
+}
+
 // A level finished in its first seconds, before the banner has loaded: the banner loop must
 // not bring it up on the finished board, nor on any screen after it.
 TEST_F(AdsOnTheBoard, ALevelFinishedBeforeTheBannerLoadedNeverShowsIt) {

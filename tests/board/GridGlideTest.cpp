@@ -252,6 +252,21 @@ TEST_P(GridGlide, TheGridShowsWholeRowsAtRest) {
     }
     EXPECT_FLOAT_EQ(area().offset, 2 * size.pitch) << "1.4 rows, then 0.6 more: each rests on the nearest row";
 
+    // A flick, 60 units a frame, carries on past where the pointer let go, to a row.
+    send(eng::InputEvent::Kind::DragStart, 800);
+    for (float y : {740.0f, 680.0f}) {
+        send(eng::InputEvent::Kind::Drag, y);
+        player->stepFrames(1);
+    }
+    const float released = area().offset;
+    send(eng::InputEvent::Kind::DragEnd, 680);
+    player->stepFrames(2);
+    EXPECT_GT(area().offset, released) << "a flick keeps going";
+    player->stepSeconds(0.5f);
+    EXPECT_GE(area().offset, released + size.pitch);
+    expectWholeRows("a flick");
+    EXPECT_GT(runtime().restFor(), 0) << "at rest after the flick";
+
     send(eng::InputEvent::Kind::Wheel, 500, 9000);
     player->stepFrames(1);
     EXPECT_FLOAT_EQ(area().offset, area().contentHeight - grid().rect.h);

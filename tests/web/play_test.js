@@ -1,0 +1,389 @@
+// The web version played in headless Chromium (Debian's, driven by puppeteer-core) on a
+// phone: the tap script of first-word.taps by touch, a reload that finds the progress kept,
+// the save file compared with the desktop game's after the same taps, a start without a
+// connection, and screenshots of a phone and a desktop window. Waits on the game's own state
+// (screen index, views reachable, saves stored), never on fixed sleeps.
+//
+//   node play_test.js --site DIR --chromium PATH --twin PATH --save-tool PATH --out DIR
+"use strict";
+
+const { spawn, execFileSync } = require("child_process");
+const fs = require("fs");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+const args = {};
+for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+for (const need of ["site", "chromium", "twin", "save-tool", "out"]) {
+  if (!args[need]) {
+    console.error("play_test.js: --" + need + " is missing");
+    process.exit(2);
+  }
+}
+const SEED = "7";
+const SCRIPT = path.join(__dirname, "first-word.taps");
+const DESIGN = { w: 1080, h: 1920 };
+const TIMEOUT = 60000;
+fs.mkdirSync(args.out, { recursive: true });
+
+function fail(message) {
+  throw new Error(message);
+}
+
+// tools/web/serve.py on a free port of this computer.
+function startServer() {
+  const serve = path.join(__dirname, "..", "..", "tools", "web", "serve.py");
+  const child = spawn("python3", [serve, "--dir", args.site, "--port", "0", "--quiet"], { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    let out = "";
+    child.stdout.on("data", (d) => {
+      out += d;
+      const m = out.match(/at (http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (m) resolve({ child, url: m[1] });
+    });
+    child.on("exit", (code) => reject(new Error("serve.py stopped (" + code + "): " + out)));
+  });
+}
+
+// Every response's bytes on the wire, by URL, from the browser's own network log.
+async function watchNetwork(page) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Network.enable");
+  const urls = new Map();
+  const log = [];
+  cdp.on("Network.responseReceived", (e) => urls.set(e.requestId, { url: e.response.url, fromSW: e.response.fromServiceWorker }));
+  cdp.on("Network.loadingFinished", (e) => {
+    const r = urls.get(e.requestId);
+    if (r) log.push({ url: r.url, bytes: e.encodedDataLength, fromSW: r.fromSW });
+  });
+  return log;
+}
+function bytesOf(log, from, test) {
+  return log.slice(from).filter((r) => test(r.url)).reduce((n, r) => n + r.bytes, 0);
+}
+
+// ---- the game in the page -------------------------------------------------------------------
+
+async function waitReady(page) {
+  await page.waitForFunction(() => window.quillmereState && ["ready", "failed"].includes(window.quillmereState.phase), {
+    timeout: TIMEOUT,
+  });
+  const phase = await page.evaluate(() => window.quillmereState.phase);
+  if (phase !== "ready") fail("the page did not start the game: " + (await page.evaluate(() => document.body.innerText)));
+  // The loading screen fades out over the first frames.
+  await page.waitForFunction(() => getComputedStyle(document.getElementById("loading")).display === "none", { timeout: TIMEOUT });
+}
+
+async function screenIndex(page) {
+  return page.evaluate(() => Module.ccall("quillmere_probe_screen", "number", [], []));
+}
+
+// The design point of a view (kind "view") or a label (kind "label") once it is shown and
+// a tap there reaches its control; mapped to the page's pixels through the letterbox.
+async function reachablePoint(page, kind, name, mustReach = true) {
+  const handle = await page.waitForFunction(
+    (kind, name, design, mustReach) => {
+      const answer = Module.ccall("quillmere_probe_" + kind, "string", ["string"], [name]);
+      // The same place on two frames running: a window still sliding in is not tapped yet.
+      const key = kind + ":" + name;
+      window.quillmereLastProbe = window.quillmereLastProbe || {};
+      const settled = answer && window.quillmereLastProbe[key] === answer;
+      window.quillmereLastProbe[key] = answer;
+      if (!settled) return false;
+      const [x, y, reach] = answer.split(" ").map(Number);
+      if (mustReach && !reach) return false;
+      const r = Module.canvas.getBoundingClientRect();
+      const scale = Math.min(r.width / design.w, r.height / design.h);
+      return { x: r.left + (r.width - design.w * scale) / 2 + x * scale, y: r.top + (r.height - design.h * scale) / 2 + y * scale };
+    },
+    { timeout: TIMEOUT, polling: "raf" },
+    kind,
+    name,
+    DESIGN,
+    mustReach
+  );
+  return handle.jsonValue();
+}
+
+// Waits until a label reading `text` is shown.
+async function shown(page, text) {
+  await reachablePoint(page, "label", text, false);
+}
+
+async function waitScreen(page, n) {
+  await page.waitForFunction((n) => Module.ccall("quillmere_probe_screen", "number", [], []) === n, { timeout: TIMEOUT }, n);
+}
+
+async function waitUntil(test, what) {
+  for (const end = Date.now() + TIMEOUT; Date.now() < end; await new Promise((r) => setTimeout(r, 50))) if (test()) return;
+  fail("timed out waiting for " + what);
+}
+
+// Taps a button that opens the browser's file chooser, and picks `file` in it.
+async function pick(page, button, file) {
+  const chooser = page.waitForFileChooser({ timeout: TIMEOUT });
+  await tapAt(page, "view", button);
+  await (await chooser).accept([file]);
+}
+
+// Two of the browser's frames: a tap is read by the game's next step.
+async function frames(page, n = 2) {
+  for (let i = 0; i < n; ++i) await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+}
+
+async function tapAt(page, kind, name) {
+  const p = await reachablePoint(page, kind, name);
+  await page.touchscreen.tap(p.x, p.y);
+  await frames(page);
+}
+
+// The slices of a word list's entry as the board cuts them: two code points each.
+async function slicesOf(page, level, lang, k) {
+  return page.evaluate(
+    (file, k) => {
+      const words = new TextDecoder().decode(FS.readFile(file)).replace(/^\uFEFF/, "").trim().split(",");
+      const letters = Array.from(words[k].toUpperCase());
+      const out = [];
+      for (let i = 0; i < letters.length; i += 2) out.push(letters.slice(i, i + 2).join(""));
+      return out;
+    },
+    "/assets/levels/level_" + level + "/text/" + lang + ".txt",
+    k
+  );
+}
+
+async function waitSaved(page) {
+  await page.waitForFunction(() => window.quillmereState.writes > 0 && window.quillmereState.stored === window.quillmereState.writes, {
+    timeout: TIMEOUT,
+  });
+}
+
+let step = "starting";
+let failPage = null;
+
+async function runScript(page) {
+  const lines = fs.readFileSync(SCRIPT, "utf8").split("\n");
+  for (const line of lines) {
+    if (!line || line.startsWith("#")) continue;
+    const [op, ...rest] = line.split(" ");
+    const arg = rest.join(" ");
+    step = line;
+    if (op === "label" || op === "tap") await tapAt(page, op === "label" ? "label" : "view", arg);
+    else if (op === "screen")
+      await page.waitForFunction((n) => Module.ccall("quillmere_probe_screen", "number", [], []) === n, { timeout: TIMEOUT }, Number(arg));
+    else if (op === "word") {
+      const [level, lang, k] = rest;
+      for (const slice of await slicesOf(page, level, lang, Number(k))) {
+        step = line + " (slice " + slice + ")";
+        await tapAt(page, "label", slice);
+      }
+    } else if (op === "saved") await waitSaved(page);
+    else fail("unknown step " + line);
+  }
+}
+
+function dump(file) {
+  return execFileSync(args["save-tool"], ["dump", file], { encoding: "utf8" });
+}
+
+async function pageSave(page) {
+  const bytes = await page.evaluate(() => {
+    const b = Module.quillmereSaveFile();
+    return b ? Array.from(b) : null;
+  });
+  if (!bytes) fail("the page holds no save file");
+  return Buffer.from(bytes);
+}
+
+// What a phone downloads, on the wire, without the service worker in the way (its answers
+// carry no transfer sizes): the first screen, the level list's pictures (fetched while the
+// start screen shows), and each of the first three levels' pictures.
+async function measure(browser, base, report) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  failPage = page;
+  await page.emulate({
+    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    userAgent: await browser.userAgent(),
+  });
+  const net = await watchNetwork(page);
+  await page.goto(base + "?nosw&seed=" + SEED + "&noads");
+  await waitReady(page);
+  report.firstScreenBytes = bytesOf(net, 0, () => true);
+  report.firstFrameMs = Math.round(await page.evaluate(() => window.quillmereState.firstFrameMs));
+  const pictures = await page.evaluate(() => new TextDecoder().decode(FS.readFile("/assets/pictures.txt")).trim().split("\n"));
+  // Bytes by file, wherever the game or the test asked for it first.
+  const fetchAll = async (list) => {
+    await page.evaluate((list) => Module.quillmereFetch(list.map((p) => "/assets/" + p)), list);
+    await page.waitForFunction(
+      (list) =>
+        list.every((p) => {
+          try {
+            FS.stat("/assets/" + p);
+            return true;
+          } catch (e) {
+            return false;
+          }
+        }),
+      { timeout: TIMEOUT, polling: 100 },
+      list
+    );
+    await frames(page, 2);
+    const wanted = new Set(list.map((p) => base + "assets/" + p));
+    return bytesOf(net, 0, (u) => wanted.has(u));
+  };
+  // The level list's: the start screen asks for them as it opens.
+  await tapAt(page, "label", "English");
+  await page.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 3, { timeout: TIMEOUT });
+  report.levelListBytes = await fetchAll(pictures.filter((p) => /\/00-/.test(p)));
+  report.levelBytes = {};
+  for (const level of [0, 1, 2])
+    report.levelBytes["level " + (level + 1)] = await fetchAll(pictures.filter((p) => p.startsWith("levels/level_" + level + "/")));
+  await context.close();
+}
+
+async function main() {
+  const server = await startServer();
+  const profile = fs.mkdtempSync(path.join(args.out, "profile-"));
+  const browser = await puppeteer.launch({
+    executablePath: args.chromium,
+    headless: true,
+    userDataDir: profile,
+    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--disable-gpu-sandbox", "--mute-audio"],
+  });
+  const report = {};
+  try {
+    step = "measuring";
+    await measure(browser, server.url, report);
+    const page = await browser.newPage();
+    failPage = page;
+    page.on("console", (m) => {
+      if (m.type() === "error" || m.type() === "warn") console.log("page " + m.type() + ": " + m.text());
+    });
+    page.on("pageerror", (e) => console.log("page error: " + e.message));
+    await page.emulate({
+      viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+      userAgent: await browser.userAgent(),
+    });
+    const url = server.url + "?seed=" + SEED + "&noads";
+
+    // A first visit, kept for offline play by the service worker.
+    await page.goto(url);
+    await waitReady(page);
+    if ((await screenIndex(page)) !== 0) fail("a new player starts on the language screen");
+    await page.screenshot({ path: path.join(args.out, "phone-language.png") });
+
+    await runScript(page);
+    await shown(page, "solved 1 of 10");
+    await frames(page, 60); // the solved word's tiles leave the grid
+    await page.screenshot({ path: path.join(args.out, "phone-board.png") });
+
+    // The same taps in the desktop game: the same record.
+    const twinDir = fs.mkdtempSync(path.join(args.out, "desktop-"));
+    execFileSync(args.twin, ["--data-dir", twinDir, "--seed", SEED, "--script", SCRIPT], { stdio: "inherit" });
+    const desktopFile = path.join(twinDir, "quillmere.brenholt");
+    const webFile = path.join(args.out, "web.brenholt");
+    fs.writeFileSync(webFile, await pageSave(page));
+    const desktopDump = dump(desktopFile);
+    const webDump = dump(webFile);
+    if (webDump !== desktopDump) fail("the page's save differs from the desktop game's:\npage:\n" + webDump + "\ndesktop:\n" + desktopDump);
+    if (!JSON.parse(webDump).indexSolvedWords[0].includes(0)) fail("the first word is not recorded as solved");
+    report.sameBytesAsDesktop = Buffer.compare(fs.readFileSync(webFile), fs.readFileSync(desktopFile)) === 0;
+
+    step = "reload";
+    // A reload continues the game: straight to the start screen, the word still solved.
+    await page.reload();
+    await waitReady(page);
+    await page.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 3, { timeout: TIMEOUT });
+    if (dump(webFile) !== dump((fs.writeFileSync(webFile + ".reloaded", await pageSave(page)), webFile + ".reloaded")))
+      fail("the save changed across the reload");
+    await tapAt(page, "view", "Play");
+    await page.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 1, { timeout: TIMEOUT });
+    await tapAt(page, "view", "LContent/LevelButton");
+    await page.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 2, { timeout: TIMEOUT });
+    await shown(page, "solved 1 of 10");
+
+    step = "offline";
+    // Without a connection the game still starts, from what the service worker kept.
+    await page.setOfflineMode(true);
+    await page.reload();
+    await waitReady(page);
+    await page.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 3, { timeout: TIMEOUT });
+    await tapAt(page, "view", "Play");
+    await tapAt(page, "view", "LContent/LevelButton");
+    await page.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 2, { timeout: TIMEOUT });
+    await shown(page, "solved 1 of 10");
+    await tapAt(page, "view", "Board/reglamentwindow/Card/Body/OkButton");
+    await frames(page, 30);
+    await page.screenshot({ path: path.join(args.out, "phone-board-offline.png") });
+    await page.setOfflineMode(false);
+
+    step = "save file menu";
+    // The save file handed out, a damaged one refused, another device's taken up.
+    await page.reload();
+    await waitReady(page);
+    await waitScreen(page, 3);
+    const before = await pageSave(page);
+    const downloads = fs.mkdtempSync(path.join(args.out, "downloads-"));
+    const cdp = await page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    await tapAt(page, "view", "SaveFileButton");
+    await tapAt(page, "view", "DownloadButton");
+    const downloaded = path.join(downloads, "quillmere.brenholt");
+    await waitUntil(() => fs.existsSync(downloaded) && fs.statSync(downloaded).size === before.length, "the download");
+    if (Buffer.compare(fs.readFileSync(downloaded), before) !== 0) fail("the downloaded save is not the page's save");
+
+    const damaged = path.join(args.out, "damaged.brenholt");
+    fs.writeFileSync(damaged, before.subarray(0, before.length / 2));
+    await pick(page, "LoadButton", damaged);
+    await shown(page, "This file is damaged or is not a Quillmere save. Your progress is unchanged.");
+    if (Buffer.compare(await pageSave(page), before) !== 0) fail("a refused file changed the save");
+
+    const record = JSON.parse(dump(webFile));
+    record.languageCount = 2;
+    record.coins = 999;
+    record.progress_ended_levels[2] = 7;
+    const other = path.join(args.out, "other-device.brenholt");
+    execFileSync(args["save-tool"], ["write", "-", other], { input: JSON.stringify(record) });
+    await pick(page, "LoadButton", other);
+    await shown(page, "Сохранение загружено. С возвращением!");
+    await waitScreen(page, 3);
+    await waitSaved(page);
+    if (Buffer.compare(await pageSave(page), fs.readFileSync(other)) !== 0) fail("the loaded save is not in place");
+    const backup = await page.evaluate(() => Array.from(FS.readFile("/home/web_user/.local/share/quillmere/quillmere.brenholt.backup")));
+    if (Buffer.compare(Buffer.from(backup), before) !== 0) fail("the replaced save was not kept as the backup");
+    await frames(page, 20);
+    await page.screenshot({ path: path.join(args.out, "phone-save-loaded.png") });
+    await page.reload();
+    await waitReady(page);
+    await waitScreen(page, 3);
+    if (Buffer.compare(await pageSave(page), fs.readFileSync(other)) !== 0) fail("the loaded save did not survive a reload");
+
+    step = "desktop viewport";
+    // A desktop window: the same game letterboxed into a wide tab.
+    const desk = await browser.newPage();
+    failPage = desk;
+    await desk.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    await desk.goto(url);
+    await waitReady(desk);
+    await desk.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 3, { timeout: TIMEOUT });
+    await desk.mouse.click(...Object.values(await reachablePoint(desk, "view", "Play")));
+    await desk.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 1, { timeout: TIMEOUT });
+    await reachablePoint(desk, "view", "LContent/LevelButton", false);
+    await frames(desk, 30);
+    await desk.screenshot({ path: path.join(args.out, "desktop-levels.png") });
+  } catch (e) {
+    if (failPage) await failPage.screenshot({ path: path.join(args.out, "failure.png") }).catch(() => {});
+    throw e;
+  } finally {
+    await browser.close();
+    server.child.kill();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  console.log("web test report: " + JSON.stringify(report));
+}
+
+main().catch((e) => {
+  console.error("web test failed at step \"" + step + "\": " + (e && e.stack ? e.stack : e));
+  process.exit(1);
+});
