@@ -40,9 +40,9 @@ struct BrowserGame {
         if (window.software()) renderer.drawIntoWindowSurface(window.window());
         try {
             audio.emplace(eng::sdl::SdlLibrary::Parts{.audio = true});
-            // The page's audio starts suspended; SDL resumes it at the first tap or key,
-            // as browsers allow.
+            // The page's audio starts suspended, until the first tap or key.
             sound.emplace();
+            eng::web::PageHooks::resumeSoundOnInput();
         } catch (const std::exception& e) {
             eng::Log::error(std::string(e.what()) + "; the game runs without sound");
         }

@@ -18,6 +18,17 @@ EM_JS(void, quillmere_page_frame_report, (const char* text), {
 EM_JS(int, quillmere_page_frames_wanted, (), {
     return (typeof location !== "undefined" && /[?&]frames(=|&|$)/.test(location.search)) ? 1 : 0;
 });
+EM_JS(void, quillmere_page_resume_sound, (), {
+    // SDL's own resume listens once, to touchstart among others, before a browser counts
+    // the touch as the player's doing, so on a phone it may never start the sound.
+    function resume() {
+        var ctx = Module.SDL2 && Module.SDL2.audioContext;
+        if (ctx && ctx.state !== "running" && ctx.resume) ctx.resume().catch(function () {});
+    }
+    ["pointerup", "touchend", "click", "keydown"].forEach(function (type) {
+        window.addEventListener(type, resume, { capture: true, passive: true });
+    });
+});
 EM_JS(void, quillmere_page_finish_drawing, (), {
     if (typeof GLctx !== "undefined" && GLctx) GLctx.finish();
 });
@@ -29,6 +40,7 @@ void PageHooks::fileWritten(const std::string& path) { quillmere_page_file_writt
 void PageHooks::firstFrameShown() { quillmere_page_first_frame(); }
 void PageHooks::frameReport(const std::string& text) { quillmere_page_frame_report(text.c_str()); }
 bool PageHooks::framesWanted() { return quillmere_page_frames_wanted() != 0; }
+void PageHooks::resumeSoundOnInput() { quillmere_page_resume_sound(); }
 void PageHooks::finishDrawing() { quillmere_page_finish_drawing(); }
 
 }  // namespace eng::web

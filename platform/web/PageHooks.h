@@ -14,6 +14,10 @@ struct PageHooks {
     static void frameReport(const std::string& text);
     // Whether the page's address asks for frame-time reports ("?frames").
     static bool framesWanted();
+    // Starts the page's sound at the player's taps and keys: a browser lets sound start only
+    // in the handler of one that ends (a touch's end, a click, a key), and suspends it again
+    // at times (a tab hidden on a phone), so each of them resumes it while it is not running.
+    static void resumeSoundOnInput();
     // Waits until the GPU has drawn what the frame sent it, so that a measured frame holds
     // the drawing too (only while measuring: it costs the overlap of game and GPU).
     static void finishDrawing();

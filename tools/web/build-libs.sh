@@ -14,6 +14,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 . tools/setup/stages.sh
 . tools/setup/packages.sh
+. tools/web/debian-sources.sh
 
 jobs=$(quillmere_jobs)
 quillmere_install_packages "${QUILLMERE_WEB_PACKAGES[@]}"
@@ -21,6 +22,12 @@ quillmere_install_packages "${QUILLMERE_WEB_PACKAGES[@]}"
 cache=$QUILLMERE_WEB_CACHE
 logs=$cache/logs
 mkdir -p "$cache" "$logs"
+# One build of the libraries at a time: checkouts share the cache.
+exec 9>"$cache/lock"
+if ! flock -n 9; then
+    echo "==> waiting for another build of the web libraries ($cache)"
+    flock 9
+fi
 
 # Source package -> the -dev package whose installed version names the source to build.
 packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype icu)
@@ -84,34 +91,10 @@ apt_tmp=""
 cleanup() { if [ -n "$apt_tmp" ]; then rm -rf "$apt_tmp"; fi; }
 trap cleanup EXIT
 
-# Prints one-line deb-src entries for every Debian "deb" entry apt is configured with.
-debian_source_entries() {
-    local f
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$f" ] || continue
-        sed -n 's/^[[:space:]]*deb[[:space:]]\+/deb-src /p' "$f"
-    done
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
-        awk 'function flush() {
-                 if (types ~ /(^| )deb( |$)/ && enabled != "no")
-                     for (i = split(uris, u, " "); i > 0; i--) for (j = split(suites, s, " "); j > 0; j--)
-                         printf "deb-src %s%s %s %s\n", (signed != "" ? "[signed-by=" signed "] " : ""), u[i], s[j], comps
-                 types = uris = suites = comps = signed = enabled = ""
-             }
-             /^[[:space:]]*$/ { flush(); next }
-             /^#/ { next }
-             { key = tolower($1); sub(/:$/, "", key); $1 = ""; sub(/^ /, "") }
-             key == "types" { types = $0 } key == "uris" { uris = $0 } key == "suites" { suites = $0 }
-             key == "components" { comps = $0 } key == "signed-by" { signed = $0 } key == "enabled" { enabled = tolower($0) }
-             END { flush() }' "$f"
-    done
-}
-
 if [ ${#need_fetch[@]} -gt 0 ]; then
     apt_tmp=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-web-apt.XXXXXX")
     mkdir -p "$apt_tmp/lists/partial" "$apt_tmp/archives/partial" "$apt_tmp/download"
-    debian_source_entries | grep -i 'debian' | sort -u >"$apt_tmp/sources.list" || true
+    quillmere_debian_source_entries /etc/apt >"$apt_tmp/sources.list"
     if [ ! -s "$apt_tmp/sources.list" ]; then
         echo "!! no Debian package source is configured in /etc/apt, so the libraries' sources cannot be fetched" >&2
         exit 1
@@ -160,3 +143,16 @@ for pkg in "${missing[@]}"; do
     echo "$stamp_text" >"${folder[$pkg]}/built"
 done
 write_libs_cmake
+
+# What an older recipe or version left behind is of no more use.
+for old in "$cache"/build-*; do
+    [ "$old" = "$tree" ] || rm -rf "$old"
+done
+for pkg in "${packages[@]}"; do
+    for old in "$cache/$pkg-"* "$sources/$pkg-"*; do
+        [ -e "$old" ] || continue
+        [ "$old" = "${folder[$pkg]}" ] || [ "$old" = "$sources/$pkg-${version[$pkg]}" ] && continue
+        # "libsdl2-" also starts its companions' folders: only a version follows the name.
+        [[ ${old##*/} =~ ^$pkg-[0-9] ]] && rm -rf "$old"
+    done
+done
