@@ -61,7 +61,7 @@ struct BrowserGame {
     std::unique_ptr<eng::Runtime> runtime;
     eng::web::WebLinkOpener links;
     eng::web::FrameMeter meter;
-    bool framesWanted = eng::web::PageHooks::framesWanted();
+    eng::web::PageHooks::FrameReports frameReports = eng::web::PageHooks::frameReports();
     bool shown = false;
     long frames = 0;
 };
@@ -69,6 +69,8 @@ struct BrowserGame {
 // One browser frame: one step of the game.
 bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
     eng::Runtime& runtime = *game.runtime;
+    using Reports = eng::web::PageHooks::FrameReports;
+    if (game.frameReports == Reports::RedrawAndReport) runtime.redraw();
     double start = eng::web::nowSeconds();
     try {
         runtime.step(std::min(dt, GameApp::kMaxFrameTime));
@@ -80,7 +82,7 @@ bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
         game.shown = true;
         eng::web::PageHooks::firstFrameShown();
     }
-    if (game.framesWanted) {
+    if (game.frameReports != Reports::None) {
         if (runtime.drewLastStep()) eng::web::PageHooks::finishDrawing();
         game.meter.add(eng::web::nowSeconds() - start, dt, runtime.drewLastStep());
         if (game.meter.due(2.0)) eng::web::PageHooks::frameReport(game.meter.report());
