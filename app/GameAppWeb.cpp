@@ -28,12 +28,21 @@
 
 namespace {
 
+// WebGL where the page has it; else SDL's software drawing, into a surface of the page's
+// size (SDL's software canvas knows no pixel density).
+eng::sdl::SdlWindow::Options windowOptions() {
+    bool webgl = eng::web::PageHooks::webglAvailable();
+    if (!webgl) eng::Log::error("this browser has no WebGL: the game draws in software, at the page's resolution");
+    return {.software = !webgl, .highDensity = webgl};
+}
+
 // Everything the frames use, alive for as long as the page runs them.
 struct BrowserGame {
     explicit BrowserGame(const std::string& fontPath)
         : sdl({.video = true, .events = true}),
           font(fontPath),
           metrics(font),
+          window(windowOptions()),
           renderer(window.renderer(), font, true),
           input(window),
           webInput(input) {

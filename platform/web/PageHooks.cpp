@@ -31,6 +31,14 @@ EM_JS(void, quillmere_page_resume_sound, (), {
         window.addEventListener(type, resume, { capture: true, passive: true });
     });
 });
+EM_JS(int, quillmere_page_webgl, (), {
+    try {
+        var probe = document.createElement("canvas");
+        return probe.getContext("webgl") || probe.getContext("experimental-webgl") ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
 EM_JS(void, quillmere_page_finish_drawing, (), {
     // A browser may take finish() for a mere flush; reading a pixel back has to wait for
     // every drawing command before it.
@@ -53,6 +61,7 @@ PageHooks::FrameReports PageHooks::frameReports() {
     }
 }
 void PageHooks::resumeSoundOnInput() { quillmere_page_resume_sound(); }
+bool PageHooks::webglAvailable() { return quillmere_page_webgl() != 0; }
 void PageHooks::finishDrawing() { quillmere_page_finish_drawing(); }
 
 }  // namespace eng::web

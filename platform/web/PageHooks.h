@@ -21,6 +21,8 @@ struct PageHooks {
     // in the handler of one that ends (a touch's end, a click, a key), and suspends it again
     // at times (a tab hidden on a phone), so each of them resumes it while it is not running.
     static void resumeSoundOnInput();
+    // Whether the page can draw with WebGL; without it the game draws in software.
+    static bool webglAvailable();
     // Waits until the GPU has drawn what the frame sent it, so that a measured frame holds
     // the drawing too (only while measuring: it costs the overlap of game and GPU).
     static void finishDrawing();
