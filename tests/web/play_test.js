@@ -8,6 +8,7 @@
 "use strict";
 
 const { spawn, execFileSync } = require("child_process");
+const zlib = require("zlib");
 const fs = require("fs");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
@@ -31,9 +32,9 @@ function fail(message) {
 }
 
 // tools/web/serve.py on a free port of this computer.
-function startServer() {
+function startServer(site) {
   const serve = path.join(__dirname, "..", "..", "tools", "web", "serve.py");
-  const child = spawn("python3", [serve, "--dir", args.site, "--port", "0", "--quiet"], { stdio: ["ignore", "pipe", "inherit"] });
+  const child = spawn("python3", [serve, "--dir", site, "--port", "0", "--quiet"], { stdio: ["ignore", "pipe", "inherit"] });
   return new Promise((resolve, reject) => {
     let out = "";
     child.stdout.on("data", (d) => {
@@ -108,6 +109,22 @@ async function reachablePoint(page, kind, name, mustReach = true) {
 // Waits until a label reading `text` is shown.
 async function shown(page, text) {
   await reachablePoint(page, "label", text, false);
+}
+
+// Stamps the served site with a new version, as a new build would be: its worker and its
+// site.json (and their compressed copies) change.
+async function newBuild(site) {
+  const json = JSON.parse(fs.readFileSync(path.join(site, "site.json"), "utf8"));
+  const old = json.version;
+  const next = old + "n";
+  json.version = next;
+  const write = (name, text) => {
+    fs.writeFileSync(path.join(site, name), text);
+    fs.writeFileSync(path.join(site, name + ".gz"), zlib.gzipSync(text));
+  };
+  write("site.json", JSON.stringify(json));
+  write("sw.js", fs.readFileSync(path.join(site, "sw.js"), "utf8").replace('"' + old + '"', '"' + next + '"'));
+  return next;
 }
 
 async function waitScreen(page, n) {
@@ -243,7 +260,10 @@ async function measure(browser, base, report) {
 }
 
 async function main() {
-  const server = await startServer();
+  // A copy, so that a new build can be put in its place while the page runs.
+  const site = path.join(args.out, "site");
+  fs.cpSync(args.site, site, { recursive: true });
+  const server = await startServer(site);
   const profile = fs.mkdtempSync(path.join(args.out, "profile-"));
   const browser = await puppeteer.launch({
     executablePath: args.chromium,
@@ -358,6 +378,29 @@ async function main() {
     await waitReady(page);
     await waitScreen(page, 3);
     if (Buffer.compare(await pageSave(page), fs.readFileSync(other)) !== 0) fail("the loaded save did not survive a reload");
+
+    step = "a new build";
+    // A new build replaces the old one at the next visit, and is kept whole for offline play.
+    const next = await newBuild(site);
+    await page.reload();
+    await waitReady(page);
+    await page.waitForFunction((v) => window.quillmereState.version === v, { timeout: TIMEOUT }, next);
+    await page.waitForFunction(
+      async (v) => {
+        const names = await caches.keys();
+        if (names.length !== 1 || names[0] !== "quillmere-" + v) return false;
+        const cache = await caches.open(names[0]);
+        return !!(await cache.match("quillmere.wasm?v=" + v)) && !!(await cache.match("quillmere.data?v=" + v));
+      },
+      { timeout: TIMEOUT, polling: 200 },
+      next
+    );
+    await page.setOfflineMode(true);
+    await page.reload();
+    await waitReady(page);
+    await waitScreen(page, 3);
+    if ((await page.evaluate(() => window.quillmereState.version)) !== next) fail("offline, the old build came back");
+    await page.setOfflineMode(false);
 
     step = "desktop viewport";
     // A desktop window: the same game letterboxed into a wide tab.

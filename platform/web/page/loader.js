@@ -211,6 +211,10 @@
     );
   });
 
+  function versioned(file) {
+    return file + "?v=" + encodeURIComponent(state.version || "");
+  }
+
   // ---- starting -----------------------------------------------------------------------------
 
   // The few options the page's address may set, for a repeatable game in tests.
@@ -260,19 +264,21 @@
       .then(function (json) {
         site = json;
         var sizes = site.sizes;
+        // The build's files are asked for by version, so that a page never mixes two builds.
+        state.version = site.version;
         var total = sizes["quillmere.wasm"] + sizes["quillmere.data"] + sizes["quillmere.js"];
         var got = { wasm: 0, data: 0 };
         var tick = function () {
           show((got.wasm + got.data) / total);
         };
         return Promise.all([
-          fetchOk("quillmere.wasm").then(function (r) {
+          fetchOk(versioned("quillmere.wasm")).then(function (r) {
             return readAll(r, function (n) {
               got.wasm = n;
               tick();
             });
           }),
-          fetchOk("quillmere.data").then(function (r) {
+          fetchOk(versioned("quillmere.data")).then(function (r) {
             return readAll(r, function (n) {
               got.data = n;
               tick();
@@ -352,7 +358,7 @@
       },
     };
     var script = document.createElement("script");
-    script.src = "quillmere.js";
+    script.src = versioned("quillmere.js");
     script.onerror = function () {
       fail(text("failed"));
     };

@@ -8,14 +8,28 @@ var CACHE = "quillmere-" + VERSION;
 // Fetched again first when there is a connection, so that a new build is seen.
 var FRESH_FIRST = ["", "index.html", "site.json", "sw.js"];
 
+// The page itself, kept at every install.
+var PAGE = ["./", "index.html", "loader.js", "page.css", "manifest.webmanifest", "icon-192.png", "icon-512.png"];
+// The game's code and file package of this build, as the page asks for them.
+var GAME = ["quillmere.js", "quillmere.wasm", "quillmere.data"].map(function (f) {
+  return f + "?v=" + VERSION;
+});
+
 self.addEventListener("install", function (event) {
-  // The page fetches the big files through this worker once it controls the page, so
-  // nothing is fetched twice; only the page itself is kept now.
+  // On a first visit the page fetches the game through this worker once it is in control,
+  // so the game is kept without being fetched twice. An update fetches the new build whole
+  // before it takes over, so that the cache never holds half of one build and half of
+  // another, and the game still starts without a connection.
   event.waitUntil(
     caches
-      .open(CACHE)
-      .then(function (cache) {
-        return cache.addAll(["./", "index.html", "loader.js", "page.css", "manifest.webmanifest", "icon-192.png", "icon-512.png"]);
+      .keys()
+      .then(function (names) {
+        var update = names.some(function (n) {
+          return n.indexOf("quillmere-") === 0 && n !== CACHE;
+        });
+        return caches.open(CACHE).then(function (cache) {
+          return cache.addAll(update ? PAGE.concat(GAME, ["site.json"]) : PAGE);
+        });
       })
       .then(function () {
         return self.skipWaiting();
@@ -73,8 +87,10 @@ self.addEventListener("fetch", function (event) {
     );
     return;
   }
+  // The game's files carry their build in ?v=, which must match; others may carry any query.
+  var versioned = url.searchParams.has("v");
   event.respondWith(
-    caches.match(request, { ignoreSearch: true }).then(function (hit) {
+    caches.match(request, { ignoreSearch: !versioned }).then(function (hit) {
       return (
         hit ||
         fetch(request).then(function (response) {
