@@ -38,6 +38,7 @@ PrefabComponentTiles& addFrame(eng::View& root, float size) {
 
 eng::Template letterTile(float size) {
     auto root = eng::makeTemplate("TextTile", {0, 0, size, size});
+    root->drawsNearRect = true;
     auto& comp = addFrame(*root, size);
     const float b = borderWidth(size);
     const eng::Rect face{b, b, size - 2 * b, size - 2 * b};
@@ -55,6 +56,7 @@ eng::Template letterTile(float size) {
 
 eng::Template photoTile(float size) {
     auto root = eng::makeTemplate("ImageTile", {0, 0, size, size});
+    root->drawsNearRect = true;
     auto& comp = addFrame(*root, size);
     const float b = borderWidth(size);
     const eng::Rect face{b, b, size - 2 * b, size - 2 * b};

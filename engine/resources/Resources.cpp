@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -24,10 +25,41 @@ std::map<std::string, std::vector<std::string>>& catalogue() {
     return folders;
 }
 
+// Folder on disk -> the regular files in it when it was last read, and the folder's time
+// of change then. A level list shows 50 levels' pictures on every build: their folders are
+// read once, and again only once they have changed.
+struct Listing {
+    fs::file_time_type changed;
+    std::vector<std::string> names;
+};
+std::map<std::string, Listing>& listings() {
+    static std::map<std::string, Listing> folders;
+    return folders;
+}
+
 [[maybe_unused]] const bool kRegistered = ProcessValues::add("Resources", [] {
     rootPath() = "assets";
     catalogue().clear();
+    listings().clear();
 });
+
+// The regular files directly in `folder` (none when it cannot be read).
+const std::vector<std::string>& filesIn(const std::string& folder) {
+    std::error_code ec;
+    const auto changed = fs::last_write_time(folder, ec);
+    auto& listing = listings()[folder];
+    // A folder's time of change is kept in coarse ticks: one changed within the last
+    // seconds may change again under the same time, so it is read every time.
+    const bool settled = !ec && changed < fs::file_time_type::clock::now() - std::chrono::seconds(2);
+    if (settled && listing.changed == changed && !listing.names.empty()) return listing.names;
+    listing.names.clear();
+    listing.changed = settled ? changed : fs::file_time_type::min();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fe;
+        if (it->is_regular_file(fe)) listing.names.push_back(it->path().filename().string());
+    }
+    return listing.names;
+}
 
 std::string join(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
@@ -53,12 +85,8 @@ std::vector<std::string> listFiles(const std::string& path, std::initializer_lis
         for (const auto& name : listed->second)
             if (wanted(name)) names.push_back(name);
     } else {
-        std::error_code ec;
-        fs::directory_iterator it(join(rootPath(), path), ec), end;
-        for (; !ec && it != end; it.increment(ec)) {
-            std::error_code fe;
-            if (it->is_regular_file(fe) && wanted(it->path())) names.push_back(it->path().filename().string());
-        }
+        for (const auto& name : filesIn(join(rootPath(), path)))
+            if (wanted(name)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     std::vector<std::string> out;

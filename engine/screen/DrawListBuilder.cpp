@@ -75,6 +75,7 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
     Rect r{parent.origin.x + v.rect.x + v.motion.shift.x, parent.origin.y + v.rect.y + v.motion.shift.y, v.rect.w,
            v.rect.h};
     ctx.transform = parent.transform * ViewTransform::local(v.clip, r);
+    if (cull_ && v.drawsNearRect && parent.hasClip && farOutside(ctx.transform, r, parent.clip)) return;
 
     // Null when culled.
     auto item = [&](DrawItem::Kind kind, Rect box, Color color) -> DrawItem* {

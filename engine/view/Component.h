@@ -22,20 +22,24 @@ enum class ComponentKind : unsigned char {
 // Maps the objects of a copied subtree to their copies during instantiation.
 class CloneMap {
 public:
-    void add(const void* original, void* copy) { map_[original] = copy; }
+    // A template copies a few dozen objects: a flat list, sorted once it is first read.
+    void add(const void* original, void* copy) {
+        map_.emplace_back(original, copy);
+        mapSorted_ = false;
+    }
     // The bytes of an original, for the check after the copy.
     void addExtent(const void* original, size_t size);
     // The copy of `p` when `p` lies in the copied subtree, else `p` itself (a reference to
     // something outside the template keeps pointing there).
-    void* find(const void* p) const {
-        auto it = map_.find(p);
-        return it == map_.end() ? const_cast<void*>(p) : it->second;
-    }
+    void* find(const void* p) const;
+    // Forgets every object, keeping the buffers.
+    void clear();
     // Whether `p` points anywhere into a view or component of the copied subtree.
     bool intoOriginal(const void* p) const;
 
 private:
-    std::unordered_map<const void*, void*> map_;
+    mutable std::vector<std::pair<const void*, void*>> map_;  // sorted on first use
+    mutable bool mapSorted_ = true;
     mutable std::vector<std::pair<const char*, const char*>> extents_;  // sorted on first use
     mutable bool sorted_ = true;
 };

@@ -10,6 +10,16 @@
 
 namespace eng {
 
+void* CloneMap::find(const void* p) const {
+    if (!mapSorted_) {
+        // A key is added twice only with the same copy (a component through two of its types).
+        std::sort(map_.begin(), map_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        mapSorted_ = true;
+    }
+    auto it = std::upper_bound(map_.begin(), map_.end(), p, [](const void* key, const auto& e) { return key < e.first; });
+    return it != map_.begin() && std::prev(it)->first == p ? std::prev(it)->second : const_cast<void*>(p);
+}
+
 void CloneMap::addExtent(const void* original, size_t size) {
     const char* begin = static_cast<const char*>(original);
     extents_.emplace_back(begin, begin + size);
@@ -33,6 +43,10 @@ View& instantiateInto(const View& src, View& parent, CloneMap& map) {
     copy->clip = src.clip;
     copy->persistent = src.persistent;
     copy->catchesTaps = src.catchesTaps;
+    copy->drawsNearRect = src.drawsNearRect;
+    // A board copies its tile templates thousands of times: each list is allocated once.
+    copy->components_.reserve(src.components_.size());
+    copy->children_.reserve(src.children_.size());
     map.add(&src, copy.get());
     map.addExtent(&src, sizeof(View));
     for (auto& c : src.components_) {
@@ -107,9 +121,29 @@ void checkCopy(const View& v, const CloneMap& map, const std::string& templ) {
 
 }  // namespace
 
+void CloneMap::clear() {
+    map_.clear();
+    extents_.clear();
+    mapSorted_ = sorted_ = true;
+}
+
 View& instantiate(const View& templ, View& parent) {
+    // One map's buffers serve every copy (a board makes thousands); a copy made while
+    // another is being made (a component's clone() instantiating) gets a map of its own.
+    static CloneMap shared;
+    static bool sharedInUse = false;
+    CloneMap own;
+    CloneMap& map = sharedInUse ? own : shared;
+    const bool usesShared = !sharedInUse;
+    sharedInUse = true;
+    map.clear();
+    struct Release {
+        bool active;
+        ~Release() {
+            if (active) sharedInUse = false;
+        }
+    } release{usesShared};
     // Copy into a holder first, so instantiating a view into its own subtree cannot recurse.
-    CloneMap map;
     View holder("holder");
     View& copy = instantiateInto(templ, holder, map);
     repointAll(copy, map);

@@ -146,6 +146,12 @@ public:
     // board must not swallow taps meant for the tiles it crosses).
     bool catchesTaps = true;
 
+    // Everything this view and those below it draw lies within its rectangle grown by its
+    // own size on every side, wherever its clip moves it (a tile and its shadow): a frame
+    // may then leave the whole subtree out while the view lies far outside its scroll area,
+    // as it would leave out each of its items.
+    bool drawsNearRect = false;
+
     // ---- screens
     // Survives screen changes (kept in the runtime's persistent layer).
     bool persistent = false;

@@ -129,6 +129,7 @@ TEST_F(Keyboard, KeysDoNothingWhileAWindowCoversTheGridAndEnterDoesNothing) {
 // flashes and fades. The field's text stays the selected slices throughout.
 TEST_F(Keyboard, AWaitingLetterShowsInTheFieldAndOneThatContinuesNothingIsAnswered) {
     freshBoard(kRussianWords, 2);
+    const std::string saved = saveBytes();
     player->type("ц");
     EXPECT_EQ(selected(), std::vector<std::string>{});
     EXPECT_EQ(field(), "");
@@ -162,6 +163,7 @@ TEST_F(Keyboard, AWaitingLetterShowsInTheFieldAndOneThatContinuesNothingIsAnswer
     EXPECT_TRUE(drawnInField("Щ")) << "the refused letter is shown";
     player->stepSeconds(0.5f);
     EXPECT_FALSE(drawnInField("Щ")) << "and goes by itself";
+    EXPECT_EQ(saveBytes(), saved) << "waiting and refused letters are never saved";
     player->pressBackspace();
     EXPECT_EQ(selected(), (std::vector<std::string>{"ЦО"})) << "nothing waited, so a tile goes";
 

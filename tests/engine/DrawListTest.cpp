@@ -141,3 +141,35 @@ TEST(DrawList, ARimGoesUnderLightTextOnlyAndSpacesShowOnlyWhereAsked) {
             << "the label keeps its text";
     }
 }
+
+// A scroll area's frame leaves out the views that lie far outside it; one that draws near its
+// rectangle is left out whole, while one close to the edge, or moved back into sight by its
+// clip, is listed with all it holds.
+TEST(DrawList, ATileFarOutsideItsScrollAreaIsLeftOutWithAllItHolds) {
+    eng::HeadlessRunner runner;
+    auto& rt = runner.runtime();
+    eng::View& list = rt.root().addChild("List", {0, 600, 1080, 400});
+    list.add<eng::ScrollArea>();
+    auto tile = [&](const char* name, float y, float offsetY) -> eng::View& {
+        eng::View& t = list.addChild(name, {100, y, 160, 160});
+        t.drawsNearRect = true;
+        t.clip.offsetY = offsetY;
+        t.add<eng::Image>(eng::Color{0.9f, 0.6f, 0.2f, 1}, 24);
+        t.addChild("Face", {8, 8, 144, 144}).add<eng::Image>();
+        t.addChild("Text", {0, 0, 160, 160}).add<eng::Label>("ab", 70);
+        return t;
+    };
+    tile("InSight", 100, 0);
+    tile("JustBelow", 420, 0);       // within its own size of the area: still listed
+    tile("FarBelow", 2000, 0);       // left out whole
+    tile("FlownBack", 2000, -1700);  // far below, but its clip brings it into sight
+
+    runner.stepFrames(1);
+    int rects = 0, texts = 0;
+    for (const auto& item : runner.renderer().last.items) {
+        rects += item.kind == eng::DrawItem::Kind::Rect;
+        texts += item.kind == eng::DrawItem::Kind::Text;
+    }
+    EXPECT_EQ(rects, 6) << "two rectangles for each of three tiles";
+    EXPECT_EQ(texts, 3);
+}

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/files/Files.h"
@@ -40,6 +41,30 @@ TEST_F(ResourceFixture, PicturesAreListedByFileNameByteByByte) {
     EXPECT_EQ(pics, (std::vector<std::string>{at("level_0/image/02-apple.PNG"), at("level_0/image/10-pear.png"),
                                               at("level_0/image/Z.png"), at("level_0/image/b.jpg"),
                                               at("level_0/image/é.png")}));
+}
+
+// A folder is read once and then again only after it changed: pictures added or taken away
+// between builds of a list are seen, whether the folder changed long ago or just now.
+TEST_F(ResourceFixture, AFolderReadBeforeIsReadAgainOnceItChanges) {
+    const fs::path folder = dir / "level_0" / "image";
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (auto& p : eng::Resources::loadAllPictures("level_0/image")) out.push_back(fs::path(p).filename().string());
+        return out;
+    };
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(folder, longAgo);
+    const auto before = names();
+    EXPECT_EQ(names(), before);
+    eng::Files::writeAtomically((folder / "05-fig.png").string(), "x");  // the folder changes now
+    auto added = before;
+    added.insert(added.begin() + 1, "05-fig.png");
+    EXPECT_EQ(names(), added);
+    fs::last_write_time(folder, longAgo + std::chrono::seconds(1));  // and settles again
+    EXPECT_EQ(names(), added);
+    fs::remove(folder / "05-fig.png");
+    fs::last_write_time(folder, longAgo + std::chrono::seconds(2));
+    EXPECT_EQ(names(), before);
 }
 
 TEST_F(ResourceFixture, TextsLoadByPathWithoutExtension) {
