@@ -4,6 +4,7 @@
 
 #include "board/CreateImageTile.h"
 #include "board/CreateTextTile.h"
+#include "board/KeyboardSpelling.h"
 #include "board/MAINCreatorTiles.h"
 #include "board/PrefabComponentTiles.h"
 #include "data/TextCase.h"
@@ -17,6 +18,7 @@
 void EntryFeedback::start() {
     board_ = view().get<MAINCreatorTiles>();
     text_ = view().get<CreateTextTile>();
+    keys_ = view().get<KeyboardSpelling>();
     if (board_) board_->onWordSolved = [this](int word, int coins) { wordSolved(word, coins); };
     rememberCoins();
 }
@@ -29,7 +31,7 @@ void EntryFeedback::update(float) {
     rememberCoins();
     if (!text_ || !text_->field) return;
     const std::string& field = text_->field->text;
-    if (clearButton) clearButton->setActive(!field.empty());
+    if (clearButton) clearButton->setActive(!field.empty() || (keys_ && !keys_->pending().empty()));
     if (field == lastField_) return;
     lastField_ = field;
     if (wrongEntry(field)) {
@@ -99,5 +101,5 @@ eng::Routine EntryFeedback::Fly(std::vector<Flight> flights) {
 }
 
 void EntryFeedback::references(eng::References& r) {
-    r(fieldAnimator, clearButton, gainText, gainAnimator, coinsBefore, board_, text_);
+    r(fieldAnimator, clearButton, gainText, gainAnimator, coinsBefore, board_, text_, keys_);
 }

@@ -13,6 +13,7 @@ class Label;
 class View;
 }  // namespace eng
 class CreateTextTile;
+class KeyboardSpelling;
 class MAINCreatorTiles;
 
 // Answers every entry on the board, drawing only (nothing here is saved or credited):
@@ -21,7 +22,8 @@ class MAINCreatorTiles;
 //    `coinsBefore`, over the controller's own label) until they arrive;
 //  - a wrong entry, the moment the selected slices are as long as the longest unsolved word
 //    and spell none: the field shakes and flashes; the tiles stay selected;
-//  - the clear control beside the field is shown while anything is selected.
+//  - the clear control beside the field is shown while anything is selected or a typed
+//    letter waits.
 // Runs after the board controller, so a right word has been taken off the field by then.
 class EntryFeedback : public eng::Cloneable<EntryFeedback, eng::Behaviour> {
 public:
@@ -62,6 +64,7 @@ private:
 
     MAINCreatorTiles* board_ = nullptr;
     CreateTextTile* text_ = nullptr;
+    KeyboardSpelling* keys_ = nullptr;
     std::string lastField_;
     std::string coinsShown_;  // the balance as the last frame left it
     int wrongEntries_ = 0;

@@ -36,6 +36,11 @@ public:
 
     // The typed letter waiting for its partner (upper case), or empty.
     const std::string& pending() const { return pending_; }
+    // Forgets it (the field's clear control takes it with the selection).
+    void dropPending() {
+        pending_.clear();
+        provisional_ = nullptr;
+    }
     // Letters that continued no unselected slice so far, and the last of them (upper case).
     int refusals() const { return refusals_; }
     const std::string& lastRefused() const { return lastRefused_; }

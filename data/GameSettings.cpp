@@ -8,5 +8,6 @@ GameSettings& GameSettings::get() {
 }
 
 namespace {
-[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("GameSettings", [] { GameSettings::get() = {}; });
+[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("GameSettings", [] { GameSettings::get() = {}; },
+                                                                   eng::ProcessValues::Kind::Setup);
 }  // namespace

@@ -15,7 +15,8 @@ std::string& levelsFolder() {
     return folder;
 }
 
-[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("LevelAssets", [] { levelsFolder() = "levels"; });
+[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("LevelAssets", [] { levelsFolder() = "levels"; },
+                                                                  eng::ProcessValues::Kind::Setup);
 
 // Entries that no player can ever spell (empty ones match the empty field at once, others
 // never match the upper-case slices) or that repeat another: the list stays as it is, but

@@ -173,10 +173,14 @@ void buildField(eng::View& board, CreateTextTile& text, EntryFeedback& feedback)
     pending.pendingColor = kPendingInk;
     pending.refusedColor = kRefusedInk;
 
-    // Deselects every selected tile, as tapping each again would; shown while any is.
+    // Deselects every selected tile, as tapping each again would, and drops a typed letter
+    // that waits; shown while there is either.
     auto& clear = box.addChild("ClearButton", {980 - 132, 19, 112, 112});
     clear.add<eng::Image>(Style::quiet, 56);
-    clear.add<eng::Button>().addHandler([&text] { text.ClearSelection(); });
+    clear.add<eng::Button>().addHandler([&text] {
+        if (auto* keys = text.view().get<KeyboardSpelling>()) keys->dropPending();
+        text.ClearSelection();
+    });
     BoardParts::addCross(clear, {0, 0, 112, 112}, Style::white);
     clear.setActive(false);
     feedback.clearButton = &clear;

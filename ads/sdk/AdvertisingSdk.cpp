@@ -6,7 +6,8 @@
 namespace {
 AdvertisingSdk* currentSdk = nullptr;
 
-[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("AdvertisingSdk", [] { currentSdk = nullptr; });
+[[maybe_unused]] const bool kRegistered = eng::ProcessValues::add("AdvertisingSdk", [] { currentSdk = nullptr; },
+                                                                     eng::ProcessValues::Kind::Setup);
 }  // namespace
 
 AdvertisingSdk::~AdvertisingSdk() {

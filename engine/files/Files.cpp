@@ -36,11 +36,14 @@ std::set<std::string>& sweptPaths() {
 }
 
 // The data folder unset, worked out again on first use; no listener; nothing swept yet.
-[[maybe_unused]] const bool kRegistered = ProcessValues::add("Files", [] {
-    dataPath().clear();
-    writeListener() = nullptr;
-    sweptPaths().clear();
-});
+[[maybe_unused]] const bool kSetupRegistered = ProcessValues::add(
+    "Files",
+    [] {
+        dataPath().clear();
+        writeListener() = nullptr;
+    },
+    ProcessValues::Kind::Setup);
+[[maybe_unused]] const bool kPlayRegistered = ProcessValues::add("Files", [] { sweptPaths().clear(); });
 
 bool writeFully(int fd, const char* data, size_t size) {
     while (size > 0) {

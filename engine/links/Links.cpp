@@ -25,10 +25,13 @@ std::function<void(const std::string&)>& failureHandler() {
     return handler;
 }
 
-[[maybe_unused]] const bool kRegistered = ProcessValues::add("Links", [] {
-    installed() = nullptr;
-    failureHandler() = nullptr;
-});
+[[maybe_unused]] const bool kRegistered = ProcessValues::add(
+    "Links",
+    [] {
+        installed() = nullptr;
+        failureHandler() = nullptr;
+    },
+    ProcessValues::Kind::Setup);
 
 // Only web and store links, and nothing the opener could read as an option or that a
 // terminal could misread.

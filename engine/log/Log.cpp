@@ -1,6 +1,8 @@
 #include "engine/log/Log.h"
 
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/process/ProcessValues.h"
@@ -21,6 +23,7 @@ std::map<std::string, Repeat, std::less<>>& repeats() {
 struct Sinks {
     std::map<int, Log::Sink> byId;
     int next = 1;
+    std::set<int> captures;  // the sinks of live LogCaptures
 };
 
 Sinks& sinks() {
@@ -28,12 +31,18 @@ Sinks& sinks() {
     return s;
 }
 
-// A new process has no sinks and no repeat counts. Sink ids go on counting, so a capture
-// that outlives a reset can never remove a sink added after it.
-[[maybe_unused]] const bool kRegistered = ProcessValues::add("Log", [] {
-    sinks().byId.clear();
-    repeats().clear();
-});
+// A new process has no sinks and no repeat counts. A test's live capture keeps listening: a
+// test that plays a restart of the game reads the log on both sides of it. Sink ids go on
+// counting, so an owner that outlives a reset can never remove a sink added after it.
+[[maybe_unused]] const bool kSetupRegistered = ProcessValues::add(
+    "Log",
+    [] {
+        auto& all = sinks();
+        for (auto it = all.byId.begin(); it != all.byId.end();)
+            it = all.captures.count(it->first) ? std::next(it) : all.byId.erase(it);
+    },
+    ProcessValues::Kind::Setup);
+[[maybe_unused]] const bool kPlayRegistered = ProcessValues::add("Log", [] { repeats().clear(); });
 
 void emit(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
@@ -98,9 +107,14 @@ void Log::clearSinks() { sinks().byId.clear(); }
 
 LogCapture::LogCapture() {
     id_ = Log::addSink([this](const LogLine& line) { lines_.push_back(line); });
+    sinks().captures.insert(id_);
 }
 
-LogCapture::~LogCapture() { Log::removeSink(id_); }
+LogCapture::~LogCapture() {
+    sinks().captures.erase(id_);
+    Log::removeSink(id_);
+}
+
 
 bool LogCapture::contains(LogLevel level, std::string_view text) const {
     return count(level, text) > 0;

@@ -40,7 +40,7 @@ public:
     static void clearSinks();
 };
 
-// Collects every line while it lives; for tests.
+// Collects every line while it lives, also across a reset of the process-wide values; for tests.
 class LogCapture {
 public:
     LogCapture();

@@ -1,13 +1,12 @@
 #include "engine/process/ProcessValues.h"
 
-#include <utility>
-
 namespace eng {
 namespace {
 
 struct Entry {
     const char* owner;
     ProcessValues::Reset reset;
+    ProcessValues::Kind kind;
 };
 
 // Built on first use: owners register from their files' static initialisers, in any order.
@@ -18,13 +17,18 @@ std::vector<Entry>& entries() {
 
 }  // namespace
 
-bool ProcessValues::add(const char* owner, Reset reset) {
-    entries().push_back({owner, reset});
+bool ProcessValues::add(const char* owner, Reset reset, Kind kind) {
+    entries().push_back({owner, reset, kind});
     return true;
 }
 
 void ProcessValues::reset() {
     for (const auto& e : entries()) e.reset();
+}
+
+void ProcessValues::resetPlay() {
+    for (const auto& e : entries())
+        if (e.kind == Kind::Play) e.reset();
 }
 
 std::vector<std::string> ProcessValues::owners() {

@@ -16,10 +16,17 @@ namespace eng {
 class ProcessValues {
 public:
     using Reset = void (*)();
+    // Play: what the game itself changes as it runs (the player's choices, singletons,
+    // counters, faults told once). Setup: what the program sets before the first screen
+    // (folders, log sinks, the random generator, settings, the advertising SDK).
+    enum class Kind { Play, Setup };
     // Returns true, so it can initialise a namespace-scope constant.
-    static bool add(const char* owner, Reset reset);
-    // Runs every registered reset.
+    static bool add(const char* owner, Reset reset, Kind kind = Kind::Play);
+    // Every value, as a new process has it.
     static void reset();
+    // The values of play only: a new process started the same way (the same folders, sinks
+    // and generator), as a tool that plays many lives in one process needs.
+    static void resetPlay();
     // Who registered, in registration order; for tests and diagnostics.
     static std::vector<std::string> owners();
 };

@@ -33,7 +33,8 @@ State& state() {
     return st;
 }
 
-[[maybe_unused]] const bool kRegistered = ProcessValues::add("Random", [] { state() = clockSeeded(); });
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("Random", [] { state() = clockSeeded(); },
+                                                              ProcessValues::Kind::Setup);
 
 uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 

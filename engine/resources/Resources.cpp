@@ -37,11 +37,14 @@ std::map<std::string, Listing>& listings() {
     return folders;
 }
 
-[[maybe_unused]] const bool kRegistered = ProcessValues::add("Resources", [] {
-    rootPath() = "assets";
-    catalogue().clear();
-    listings().clear();
-});
+[[maybe_unused]] const bool kSetupRegistered = ProcessValues::add(
+    "Resources",
+    [] {
+        rootPath() = "assets";
+        catalogue().clear();
+    },
+    ProcessValues::Kind::Setup);
+[[maybe_unused]] const bool kPlayRegistered = ProcessValues::add("Resources", [] { listings().clear(); });
 
 // The regular files directly in `folder` (none when it cannot be read).
 const std::vector<std::string>& filesIn(const std::string& folder) {

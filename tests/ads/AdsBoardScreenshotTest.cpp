@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +23,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/TextInk.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/TextFitCheck.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "save/SaveValue.h"
@@ -39,19 +39,11 @@ const std::string kShots = QUILLMERE_BINARY_DIR "/shots/ads/";
 class AdsBoardShots : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quillmere-ads-board-shots-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "data");
-        std::filesystem::create_directories(dir_ / "assets");
         for (const char* shipped : {"fonts", "ui", "sounds"})
             std::filesystem::create_directory_symlink(QUILLMERE_SOURCE_DIR "/assets/" + std::string(shipped),
-                                                      dir_ / "assets" / shipped);
-        eng::Files::setPersistentDataPath((dir_ / "data").string());
-        eng::Resources::setRoot((dir_ / "assets").string());
+                                                      env.assets() / shipped);
         writeLevel(1, "HOUSE,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE");
-        eng::Random::seed(5);
-        LangList::translate = 0;
+        eng::Random::seed(5);  // fixed draws: the same pictures every run
         PlayScene::sizeTiles = 0;
         LevelBulding::indexT = 1;
         LevelBulding::translateTextLevel = "level 2";
@@ -76,15 +68,10 @@ protected:
     void TearDown() override {
         runtime.reset();
         canvas.reset();
-        AdvertisingSdk::setCurrent(nullptr);
-        GameSettings::get() = settings;
-        PlayScene::sizeTiles = 1;
-        LevelBulding::indexT = 0;
-        std::filesystem::remove_all(dir_);
     }
 
     void writeLevel(int level, const std::string& words) {
-        auto folder = dir_ / "assets" / LevelAssets::levelFolder(level);
+        auto folder = env.assets() / LevelAssets::levelFolder(level);
         std::filesystem::create_directories(folder / "text");
         std::filesystem::create_directories(folder / "image");
         std::ofstream(folder / "text" / "en.txt") << words;
@@ -110,15 +97,12 @@ protected:
     }
     eng::View* find(const std::string& path) { return runtime->findView(path); }
 
-    GameSettings settings = GameSettings::get();
+    TestEnvironment env;
     OfflineAdvertisingSdk sdk;
     AdOverlay look;
     eng::RecordingSoundOutput sound;
     std::unique_ptr<eng::sdl::OffscreenCanvas> canvas;
     std::unique_ptr<eng::Runtime> runtime;
-
-private:
-    std::filesystem::path dir_;
 };
 
 TEST_F(AdsBoardShots, BannerAndRewardButtonThenARewardedVideo) {

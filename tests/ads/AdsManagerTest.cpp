@@ -25,7 +25,7 @@ void buildAdsBoard(eng::View& root) {
 
 class AdsManagerTest : public ::testing::Test {
 protected:
-    AdsManagerTest() : world(&sdk, "ads") {
+    AdsManagerTest() : world(&sdk) {
         world.runtime().registerScreen(kBoard, buildAdsBoard);
         world.runtime().registerScreen(kElsewhere, [](eng::View& root) { root.addChild("Menu"); });
     }

@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,19 +8,13 @@
 #include "engine/log/Log.h"
 #include "platform/headless/Headless.h"
 #include "save/SaveValue.h"
+#include "tests/support/TestEnvironment.h"
 
-// A temporary data folder holding a fresh save file, a headless runtime, a captured log,
-// and the given SDK as the current one; all undone when the test ends.
+// The test environment (its data folder holding a fresh save file, the captured log) with a
+// headless runtime and the given SDK as the current one.
 class AdsTestWorld {
 public:
-    explicit AdsTestWorld(AdvertisingSdk* sdk, const std::string& tag)
-        : dir_(std::filesystem::temp_directory_path() /
-               ("quillmere-" + tag + "-" + std::to_string(::getpid()))),
-          settings_(GameSettings::get()) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previousData_ = eng::Files::persistentDataPath();
-        eng::Files::setPersistentDataPath(dir_.string());
+    explicit AdsTestWorld(AdvertisingSdk* sdk) {
         SaveValue().ValueSave();  // a new player: 180 coins
         AdvertisingSdk::setCurrent(sdk);
         runner = std::make_unique<eng::HeadlessRunner>();
@@ -30,10 +23,6 @@ public:
     ~AdsTestWorld() {
         player.reset();
         runner.reset();
-        AdvertisingSdk::setCurrent(nullptr);
-        GameSettings::get() = settings_;
-        eng::Files::setPersistentDataPath(previousData_);
-        std::filesystem::remove_all(dir_);
     }
 
     eng::Runtime& runtime() { return runner->runtime(); }
@@ -45,12 +34,8 @@ public:
         return save.coins;
     }
 
-    eng::LogCapture log;
+    TestEnvironment env;
+    eng::LogCapture& log = env.log;
     std::unique_ptr<eng::HeadlessRunner> runner;
     std::unique_ptr<eng::Player> player;
-
-private:
-    std::filesystem::path dir_;
-    std::string previousData_;
-    GameSettings settings_;
 };

@@ -16,7 +16,7 @@ namespace {
 
 class OfflineSdkTest : public ::testing::Test {
 protected:
-    OfflineSdkTest() : world(&sdk, "offline-ads") {
+    OfflineSdkTest() : world(&sdk) {
         auto& s = GameSettings::get();
         s.bannerReadyDelay = 1;
         s.videoReadyDelay = 2;

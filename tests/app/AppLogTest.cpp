@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace fs = std::filesystem;
 
@@ -17,19 +18,14 @@ namespace {
 
 class AppLogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quillmere-applog-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     static std::string read(const fs::path& p) {
         std::ifstream in(p);
         std::stringstream ss;
         ss << in.rdbuf();
         return ss.str();
     }
-    fs::path dir_;
+    TestEnvironment env;
+    const fs::path dir_ = env.folder();
 };
 
 // The descriptor open on `path`, or -1.

@@ -10,6 +10,7 @@
 #include "data/GameSettings.h"
 #include "data/ScreenIndex.h"
 #include "engine/files/Files.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -19,7 +20,7 @@
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlTextMetrics.h"
 #include "screens/Screens.h"
-#include "tests/app/FreshProcess.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace fs = std::filesystem;
 
@@ -54,7 +55,7 @@ std::string gameTree(int screen, const fs::path& data, const fs::path& shot) {
 
 // The same run in this process, on the tests' headless runner given the font's metrics.
 std::string testTree(int screen, const fs::path& data, const fs::path& shot) {
-    freshProcess();
+    eng::ProcessValues::reset();  // as the game starts: no scripted SDK, nothing set yet
     fs::create_directories(data);
     eng::Files::setPersistentDataPath(data.string());
     eng::Resources::setRoot(kAssets);
@@ -76,13 +77,8 @@ std::string testTree(int screen, const fs::path& data, const fs::path& shot) {
 
 class HeadlessTree : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("quillmere-tree-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
-        fs::remove_all(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    TestEnvironment env;
+    const fs::path dir_ = env.folder();
 };
 
 }  // namespace

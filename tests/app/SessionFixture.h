@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +25,7 @@
 #include "save/SaveValue.h"
 #include "save/SavesXMLLogic.h"
 #include "screens/Screens.h"
-#include "tests/app/FreshProcess.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/Click.h"
 
 // Whole sessions of the game as the app runs them: every screen registered, the language
@@ -35,30 +34,16 @@
 // their pictures), the advertising SDK is scripted.
 class SessionFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quillmere-session-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "data");
-        std::filesystem::create_directories(dir_ / "assets");
-        eng::Files::setPersistentDataPath((dir_ / "data").string());
-        eng::Resources::setRoot((dir_ / "assets").string());
-        AdvertisingSdk::setCurrent(&ads);
-    }
     void TearDown() override {
         player.reset();
         runner.reset();
-        AdvertisingSdk::setCurrent(nullptr);
-        freshProcess();
-        std::filesystem::remove_all(dir_);
     }
 
     // A process starting: statics as new, every screen registered, the language screen first.
     void start() {
         player.reset();
         runner.reset();
-        freshProcess();
+        env.restartProcess();
         runner = std::make_unique<eng::HeadlessRunner>();
         registerScreens(runner->runtime());
         player = std::make_unique<eng::Player>(*runner);
@@ -67,14 +52,9 @@ protected:
     }
     void restart() { start(); }
 
-    static void freshProcess() {
-        eng::Random::seed(3);
-        ::freshProcess();
-    }
-
     // A level's word list in one language and one (empty) picture per word.
     void writeLevel(int level, const std::string& code, const std::vector<std::string>& words) {
-        auto folder = dir_ / "assets" / ("level_" + std::to_string(level));
+        auto folder = env.assets() / ("level_" + std::to_string(level));
         std::filesystem::create_directories(folder / "text");
         std::filesystem::create_directories(folder / "image");
         std::string list;
@@ -93,9 +73,9 @@ protected:
         eng::View* v = player->view(name);
         return v && v->activeInHierarchy();
     }
-    bool saveExists() const { return std::filesystem::exists(dir_ / "data" / "quillmere.brenholt"); }
+    bool saveExists() const { return std::filesystem::exists(env.data() / "quillmere.brenholt"); }
     std::string saveBytes() const {
-        std::ifstream in(dir_ / "data" / "quillmere.brenholt", std::ios::binary);
+        std::ifstream in(env.data() / "quillmere.brenholt", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
     static SaveValue saved() {
@@ -130,10 +110,8 @@ protected:
         runner->stepSeconds(0.6f);
     }
 
-    ScriptedAdvertisingSdk ads;
+    TestEnvironment env;
+    ScriptedAdvertisingSdk& ads = env.ads;
     std::unique_ptr<eng::HeadlessRunner> runner;
     std::unique_ptr<eng::Player> player;
-
-private:
-    std::filesystem::path dir_;
 };

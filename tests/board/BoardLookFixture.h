@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,6 +25,7 @@
 #include "data/ScreenIndex.h"
 #include "screens/Screens.h"
 #include "tests/support/GridAtRest.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/Click.h"
 
 // The board drawn offscreen in the real font, on a canvas of a given width (1080 is one
@@ -33,18 +33,8 @@
 class BoardLookFixture : public ::testing::Test {
 protected:
     void start(int canvasWidth, const std::string& assets = QUILLMERE_SOURCE_DIR "/assets") {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir_ = std::filesystem::temp_directory_path() / ("quillmere-look-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "data");
-        eng::Files::setPersistentDataPath((dir_ / "data").string());
         eng::Resources::setRoot(assets);
-        eng::Random::seed(5);
-        LangList::translate = 0;
-        CreateImageTile::imIndex = -1;
-        Click::souStatus = false;
-        AdvertisingSdk::setCurrent(&ads);
+        eng::Random::seed(5);  // fixed draws: the pictures judged are the same every run
         SaveValue().ValueSave();
         canvas = std::make_unique<eng::sdl::OffscreenCanvas>(
             eng::sdl::OffscreenCanvas::fontIn(QUILLMERE_SOURCE_DIR "/assets"), canvasWidth, canvasWidth * 16 / 9);
@@ -54,9 +44,6 @@ protected:
     void TearDown() override {
         runtime.reset();
         canvas.reset();
-        AdvertisingSdk::setCurrent(nullptr);
-        PlayScene::sizeTiles = 1;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
     }
 
     // Opens the board on `level` with tiles of `size` (0 standard, 1 big), rules closed.
@@ -123,10 +110,8 @@ protected:
         return out;
     }
 
-    ScriptedAdvertisingSdk ads;
+    TestEnvironment env;
+    ScriptedAdvertisingSdk& ads = env.ads;
     std::unique_ptr<eng::sdl::OffscreenCanvas> canvas;
     std::unique_ptr<eng::Runtime> runtime;
-
-private:
-    std::filesystem::path dir_;
 };

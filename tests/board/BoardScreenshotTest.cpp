@@ -41,13 +41,8 @@ class BoardShots : public BoardLookFixture {
 protected:
     void SetUp() override {
         start(1080);
-        LangList::translate = 0;
         PlayScene::sizeTiles = 0;
-        eng::Random::seed(3);
-    }
-    void TearDown() override {
-        BoardLookFixture::TearDown();
-        LangList::translate = 0;
+        eng::Random::seed(3);  // fixed draws: the same pictures every run
     }
 
     void open(int level, int language, int size, std::vector<int32_t> solved) {

@@ -172,4 +172,14 @@ TEST_F(Keyboard, AWaitingLetterShowsInTheFieldAndOneThatContinuesNothingIsAnswer
     ASSERT_TRUE(drawnInField("Л"));
     tapTile(*letterTiles(1)[0]);  // НО
     EXPECT_FALSE(drawnInField("Л"));
+
+    // The field's clear control takes a waiting letter with the selection, and is there for
+    // a waiting letter alone.
+    player->tap("Board/FieldBox/Body/ClearButton");
+    EXPECT_EQ(selected(), std::vector<std::string>{});
+    player->type("ц");
+    player->tap("Board/FieldBox/Body/ClearButton");
+    EXPECT_FALSE(drawnInField("Ц"));
+    player->type("о");  // had Ц stayed, this would take ЦО
+    EXPECT_EQ(selected(), std::vector<std::string>{});
 }

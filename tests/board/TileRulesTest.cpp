@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -20,28 +19,14 @@
 #include "engine/text/FalseRestrictWarning.h"
 #include "save/SaveValue.h"
 #include "screens/BoardTiles.h"
+#include "tests/support/TestEnvironment.h"
 
 // The tile rules on a bare board view, without a screen: slicing, decoys, the shuffles.
 class TileRules : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Parameterised cases are named "Case/3": keep the folder flat, so it is removed whole.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (auto& c : name)
-            if (c == '/') c = '_';
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quillmere-tiles-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        eng::Files::setPersistentDataPath(dir_.string());
         SaveValue().ValueSave();
-        eng::Random::seed(5);
-        LangList::translate = 0;
         fresh();
-    }
-    void TearDown() override {
-        LangList::translate = 0;
-        std::filesystem::remove_all(dir_);
     }
     // A new board view: the builder, the controller and an empty grid.
     void fresh() {
@@ -62,18 +47,16 @@ protected:
         return out;
     }
     std::string saveBytes() const {
-        std::ifstream in(dir_ / "quillmere.brenholt", std::ios::binary);
+        std::ifstream in(env.data() / "quillmere.brenholt", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
+    TestEnvironment env;
     std::unique_ptr<eng::View> holder;
     CreateTextTile* text = nullptr;
     MAINCreatorTiles* main = nullptr;
     GetHints* hints = nullptr;
     eng::View* grid = nullptr;
-
-private:
-    std::filesystem::path dir_;
 };
 
 struct SliceCase {

@@ -14,9 +14,7 @@ namespace {
 class VisibleSpace : public BoardLookFixture {
 protected:
     void SetUp() override {
-        const auto assets = std::filesystem::temp_directory_path() /
-                            ("quillmere-look-space-" + std::to_string(::getpid()));
-        assets_ = assets;
+        const auto assets = env.assets();
         auto folder = assets / LevelAssets::levelFolder(0);
         std::filesystem::create_directories(folder / "text");
         std::filesystem::create_directories(folder / "image");
@@ -24,10 +22,6 @@ protected:
         std::ofstream(folder / "text" / "en.txt") << "ICE CREAM,HOUSE";
         start(1080, assets.string());
         open(0, 0);
-    }
-    void TearDown() override {
-        BoardLookFixture::TearDown();
-        std::filesystem::remove_all(assets_);
     }
     PrefabComponentTiles& tile(const std::string& slice) {
         for (auto* t : letterTiles())
@@ -65,8 +59,6 @@ protected:
         }
         return widest;
     }
-
-    std::filesystem::path assets_;
 };
 
 TEST_F(VisibleSpace, ASliceWithASpaceShowsAMarkTheLetterAloneDoesNot) {

@@ -10,22 +10,24 @@
 #include <optional>
 
 #include "engine/files/Files.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace fs = std::filesystem;
 
 TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
-    fs::path dir = fs::temp_directory_path() / ("quillmere-files-" + std::to_string(::getpid()));
+    TestEnvironment env;
+    const fs::path dir = env / "files";
     fs::create_directories(dir);
     std::string path = (dir / "f.bin").string();
     ASSERT_TRUE(eng::Files::writeAtomically(path, std::string("first, longer")));
     ASSERT_TRUE(eng::Files::writeAtomically(path, std::string("2nd")));
     EXPECT_EQ(*eng::Files::readAll(path), "2nd");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-    fs::remove_all(dir);
 }
 
 TEST(Files, FailedAtomicWriteKeepsTheOldFile) {
-    fs::path dir = fs::temp_directory_path() / ("quillmere-files-ro-" + std::to_string(::getpid()));
+    TestEnvironment env;
+    const fs::path dir = env / "files";
     fs::create_directories(dir);
     std::string path = (dir / "f.bin").string();
     ASSERT_TRUE(eng::Files::writeAtomically(path, "kept"));
@@ -34,13 +36,13 @@ TEST(Files, FailedAtomicWriteKeepsTheOldFile) {
     EXPECT_FALSE(eng::Files::writeAtomically(missing, "x", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(*eng::Files::readAll(path), "kept");
-    fs::remove_all(dir);
 }
 
 // A front end whose storage is not a disk hears of each file once it is written, and of
 // no write that failed.
 TEST(Files, TheWriteListenerHearsEachSuccessfulWrite) {
-    fs::path dir = fs::temp_directory_path() / ("quillmere-files-heard-" + std::to_string(::getpid()));
+    TestEnvironment env;
+    const fs::path dir = env / "files";
     fs::create_directories(dir);
     std::vector<std::string> heard;
     eng::Files::setWriteListener([&](const std::string& path) { heard.push_back(path); });
@@ -51,14 +53,13 @@ TEST(Files, TheWriteListenerHearsEachSuccessfulWrite) {
     eng::Files::setWriteListener(nullptr);
     EXPECT_TRUE(eng::Files::writeAtomically(path, "three"));
     EXPECT_EQ(heard, (std::vector<std::string>{path, path}));
-    fs::remove_all(dir);
 }
 
 // A link prepared in the folder (at the old fixed temporary name, or at the file itself)
 // must never redirect a write into the file it points to.
 TEST(Files, WritesFollowNoLink) {
-    fs::path dir = fs::temp_directory_path() / ("quillmere-files-links-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    TestEnvironment env;
+    const fs::path dir = env / "files";
     fs::create_directories(dir);
     const fs::path victim = dir / "victim";
     std::ofstream(victim) << "victim";
@@ -73,14 +74,13 @@ TEST(Files, WritesFollowNoLink) {
     EXPECT_FALSE(eng::Files::append(linked, "appended"));
     EXPECT_FALSE(eng::Files::createEmpty(linked));
     EXPECT_EQ(*eng::Files::readAll(victim.string()), "victim");
-    fs::remove_all(dir);
 }
 
 // A write killed between creating its temporary file and the rename leaves the file
 // behind; an old one is cleared by the next process's first write, a young one is not.
 TEST(Files, TemporariesLeftByAnEndedWriteAreClearedOnceOld) {
-    fs::path dir = fs::temp_directory_path() / ("quillmere-files-stale-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    TestEnvironment env;
+    const fs::path dir = env / "files";
     fs::create_directories(dir);
     const std::string path = (dir / "g.bin").string();
     const std::string old = path + ".tmp-00000000000000aa", young = path + ".tmp-00000000000000bb";
@@ -90,7 +90,6 @@ TEST(Files, TemporariesLeftByAnEndedWriteAreClearedOnceOld) {
     ASSERT_TRUE(eng::Files::writeAtomically(path, "whole"));
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(young));
-    fs::remove_all(dir);
 }
 
 // The XDG rules: a relative XDG_DATA_HOME or HOME is ignored; without either the account's

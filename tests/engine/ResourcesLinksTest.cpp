@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/files/Files.h"
+#include "tests/support/TestEnvironment.h"
 #include "engine/links/Links.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -15,8 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ResourceFixture : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("quillmere-res-" + std::to_string(::getpid()));
-    std::string oldRoot = eng::Resources::root();
+    TestEnvironment env;
+    const fs::path dir = env.assets();
     void SetUp() override {
         fs::create_directories(dir / "level_0" / "image");
         fs::create_directories(dir / "level_0" / "text");
@@ -25,11 +26,6 @@ struct ResourceFixture : ::testing::Test {
         fs::create_directories(dir / "level_0" / "image" / "sub.png");
         eng::Files::writeAtomically((dir / "level_0" / "text" / "en.txt").string(), "apple,pear");
         eng::Files::writeAtomically((dir / "level_0" / "text" / "a.txt").string(), "A");
-        eng::Resources::setRoot(dir.string());
-    }
-    void TearDown() override {
-        eng::Resources::setRoot(oldRoot);
-        fs::remove_all(dir);
     }
     std::string at(const std::string& rel) const { return (dir / rel).string(); }
 };

@@ -2,32 +2,16 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/resources/Resources.h"
 #include "level/LevelAssets.h"
+#include "tests/support/TestEnvironment.h"
 
-// A throw-away folder holding a few level folders; it becomes the resource root, holding
-// the levels directly, while it lives.
+// The test environment with a few level folders in its assets folder, which holds the
+// levels directly (no levels/ folder) while it lives.
 class TempLevels {
 public:
-    TempLevels() {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("quillmere-levels-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        previous_ = eng::Resources::root();
-        previousFolder_ = LevelAssets::folder();
-        eng::Resources::setRoot(root_.string());
-        LevelAssets::setFolder("");
-    }
-    ~TempLevels() {
-        eng::Resources::setRoot(previous_);
-        LevelAssets::setFolder(previousFolder_);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
+    TempLevels() : root_(env_.assets()) { LevelAssets::setFolder(""); }
     TempLevels(const TempLevels&) = delete;
     TempLevels& operator=(const TempLevels&) = delete;
 
@@ -44,7 +28,6 @@ public:
     std::string path() const { return root_.string(); }
 
 private:
-    std::filesystem::path root_;
-    std::string previous_;
-    std::string previousFolder_;
+    TestEnvironment env_;
+    const std::filesystem::path root_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -16,41 +15,18 @@
 #include "save/SaveValue.h"
 #include "save/SavesXMLLogic.h"
 #include "screens/Screens.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/Click.h"
 
-// The game's real screens on a headless runtime over an empty data folder, with the
-// process-wide values as a new process has them. Nothing is opened until open() is called.
+// The game's real screens on a headless runtime over the test environment's empty data
+// folder and the shipped assets, with the process-wide values as a new process has them.
+// Nothing is opened until open() is called.
 class MenuFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir_ = std::filesystem::temp_directory_path() /
-               ("quillmere-menus-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        eng::Files::setPersistentDataPath(dir_.string());
-        eng::Resources::setRoot(std::string(QUILLMERE_SOURCE_DIR) + "/assets");
-        eng::Random::seed(11);
-        resetProcess();
-        boot();
-    }
+    void SetUp() override { boot(); }
     void TearDown() override {
         player.reset();
         runner.reset();
-        resetProcess();
-        std::filesystem::remove_all(dir_);
-    }
-
-    // What a fresh process starts with.
-    static void resetProcess() {
-        LangList::translate = 0;
-        LevelBulding::indexT = 0;
-        LevelBulding::translateTextLevel.clear();
-        PlayScene::sizeTiles = 1;
-        Click::souStatus = false;
     }
 
     // A new runtime with every screen registered (the save folder stays).
@@ -63,7 +39,9 @@ protected:
     }
     // The game quits and starts again on the same data folder.
     void restart() {
-        resetProcess();
+        player.reset();
+        runner.reset();
+        env.restartProcess();
         boot();
     }
 
@@ -94,9 +72,7 @@ protected:
     static void writeSave(const SaveValue& s) { s.ValueSave(); }
     static std::string saveBytes() { return eng::Files::readAll(SavesXMLLogic::savePath()).value_or(""); }
 
+    TestEnvironment env{TestEnvironment::Assets::Shipped, TestEnvironment::Ads::Offline};
     std::unique_ptr<eng::HeadlessRunner> runner;
     std::unique_ptr<eng::Player> player;
-
-private:
-    std::filesystem::path dir_;
 };

@@ -1,7 +1,6 @@
 // The menu screens drawn offscreen in the shipped font, for a person to look at:
 // PNGs under <build>/shots/menus/. A few assertions keep the texts inside their boxes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -24,6 +23,7 @@
 #include "platform/sdl/TextInk.h"
 #include "save/SaveValue.h"
 #include "screens/Screens.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/TextFitCheck.h"
 #include "ui/Click.h"
 
@@ -34,21 +34,7 @@ const char* const kCodes[] = {"en", "fr", "ru", "sp", "pt", "ge", "it"};
 
 class MenuScreenshots : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("quillmere-menushots-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        eng::Files::setPersistentDataPath(dir_.string());
-        eng::Resources::setRoot(std::string(QUILLMERE_SOURCE_DIR) + "/assets");
-        eng::Random::seed(5);
-        LangList::translate = 0;
-        PlayScene::sizeTiles = 1;
-        Click::souStatus = false;
-    }
-    void TearDown() override {
-        LangList::translate = 0;
-        std::filesystem::remove_all(dir_);
-    }
+    void SetUp() override { eng::Random::seed(5); }  // fixed draws: the same pictures every run
 
     // Draws `screen` with `save` in the file, after the screen has settled, to `file`;
     // `tap` names a view to tap first (a window to open).
@@ -79,7 +65,7 @@ protected:
         expectTextsFit(runtime.buildDrawList(), canvas.ink(), file);
     }
 
-    std::filesystem::path dir_;
+    TestEnvironment env{TestEnvironment::Assets::Shipped, TestEnvironment::Ads::Offline};
 };
 
 SaveValue player(int language, int completed, int solvedOfOpen = 0) {

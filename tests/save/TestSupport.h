@@ -2,30 +2,21 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/files/Files.h"
 #include "save/SavesXMLLogic.h"
+#include "tests/support/TestEnvironment.h"
 
-// A fresh persistent data folder per test, removed afterwards.
+// The test environment's fresh data folder, as the game's persistent data folder.
 class TempDataFolder {
 public:
-    TempDataFolder() {
-        char tmpl[] = "/tmp/quillmere-save-test-XXXXXX";
-        path_ = ::mkdtemp(tmpl);
-        eng::Files::setPersistentDataPath(path_);
-    }
-    ~TempDataFolder() {
-        std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
     const std::string& path() const { return path_; }
     std::string savePath() const { return SavesXMLLogic::savePath(); }
 
 private:
-    std::string path_;
+    TestEnvironment env_;
+    const std::string path_ = env_.data().string();
 };
 
 // While it lives, this process can write no file past a few bytes, as on a full disk:

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ads/sdk/OfflineAdvertisingSdk.h"
 #include "board/MAINCreatorTiles.h"
 #include "engine/log/Log.h"
 #include "level/LevelAssets.h"
@@ -79,6 +80,10 @@ TEST_F(BadEnvironment, MalformedWordListsAreNamedInTheLogAndTheGamePlaysOn) {
         EXPECT_TRUE(logged(log, c.logLine)) << c.what << ": no line with '" << c.logLine << "' in\n" << dump(log);
         EXPECT_EQ(saved().coins >= 180, true) << c.what;
         // Still a game: the back key leads off the board and the level screen comes up.
+        // A video the game put up meanwhile goes first: the player closes it once it may be.
+        for (int i = 0; i < 30 * 60 && OfflineAdvertisingSdk::shared().videoShowing(); ++i)
+            playFor(runner->frameTime(), guide);
+        EXPECT_FALSE(OfflineAdvertisingSdk::shared().videoShowing()) << c.what;
         if (runtime().currentScreen() == ScreenIndex::Board) player->pressBack();
         player->stepSeconds(0.5f);
         EXPECT_EQ(runtime().currentScreen(), ScreenIndex::LevelSelection) << c.what;

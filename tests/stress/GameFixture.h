@@ -17,29 +17,23 @@
 #include "save/SaveValue.h"
 #include "screens/Screens.h"
 #include "tests/stress/GeneratedLevels.h"
-#include "tests/stress/TempFolder.h"
+#include "tests/support/TestEnvironment.h"
 #include "tools/monkey/Monkey.h"
 
-// The whole headless game on the generated levels and an empty data folder; start() is a
-// new process on that folder.
+// The whole headless game on the generated levels and the test environment's empty data
+// folder; start() is a new process on that folder.
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture() : folder_("game") {
-        GeneratedLevels::write(folder_ / "assets");
-        eng::Files::setPersistentDataPath((folder_ / "data").string());
-        eng::Resources::setRoot((folder_ / "assets").string());
-    }
+    GameFixture() { GeneratedLevels::write(env.assets()); }
     ~GameFixture() override {
         player.reset();
         runner.reset();
-        Monkey::resetProcessState();
     }
 
     void start(int screen = ScreenIndex::Language) {
         player.reset();
         runner.reset();
-        Monkey::resetProcessState();
-        eng::Random::seed(5);
+        env.restartProcess();
         runner = std::make_unique<eng::HeadlessRunner>();
         registerScreens(runner->runtime());
         player = std::make_unique<eng::Player>(*runner);
@@ -52,11 +46,9 @@ protected:
         s.LoadSave();
         return s;
     }
-    const TempFolder& folder() const { return folder_; }
+    const TestEnvironment& folder() const { return env; }
 
+    TestEnvironment env{TestEnvironment::Assets::Own, TestEnvironment::Ads::Offline};
     std::unique_ptr<eng::HeadlessRunner> runner;
     std::unique_ptr<eng::Player> player;
-
-private:
-    TempFolder folder_;
 };

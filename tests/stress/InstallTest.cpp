@@ -31,7 +31,7 @@ std::pair<int, int> pngSize(const std::string& bytes) {
 }  // namespace
 
 TEST(Install, PutsEverythingInItsPlaceAndTheInstalledGameFindsItsAssets) {
-    TempFolder scratch("install");
+    TempFolder scratch;
     const fs::path prefix = scratch / "prefix";
     Process install = Process::run({QUILLMERE_CMAKE, "--install", QUILLMERE_BINARY_DIR, "--prefix", prefix.string()},
                                    scratch.path());

@@ -72,8 +72,7 @@ TEST(SaveInvariants, TellsTheGamesOwnChangesFromBrokenRules) {
         {"a hint bought on credit", [](SaveValue& r) { r.coins -= T::bigHint[level]; }, "below 0", false, 100},
         {"no such language", [](SaveValue& r) { r.languageCount = 7; }, "language 7"},
     };
-    TempFolder folder("invariants");
-    eng::Files::setPersistentDataPath(folder.path());
+    TestEnvironment env;
     LangList::translate = 0;
     LevelBulding::indexT = level;
     for (const auto& c : cases) {
@@ -99,8 +98,7 @@ TEST(SaveInvariants, TellsTheGamesOwnChangesFromBrokenRules) {
 }
 
 TEST(SaveInvariants, ADamagedOrVanishedFileAndAScreenOutOfRangeAreFailures) {
-    TempFolder folder("invariants");
-    eng::Files::setPersistentDataPath(folder.path());
+    TestEnvironment env;
     const std::string path = SavesXMLLogic::savePath();
     SaveInvariants check(path);
     check.afterFrame(0);
@@ -120,7 +118,7 @@ TEST(SaveInvariants, ADamagedOrVanishedFileAndAScreenOutOfRangeAreFailures) {
 
 // A short seeded run from an empty data folder; quillmere-monkey makes the long ones.
 TEST(Monkey, ShortSeededRunKeepsEveryRule) {
-    TempFolder folder("monkey");
+    TempFolder folder;
     GeneratedLevels::write(folder / "assets");
     Monkey::Options options;
     options.seed = 20261222;

@@ -29,7 +29,7 @@ struct SoftwareTarget {
 
 TEST(PictureCache, DropsWhatIsNoLongerDrawnAndKeepsTheRestAtTheSizeDrawn) {
     eng::sdl::SdlLibrary sdl;
-    TempFolder folder("pictures");
+    TempFolder folder;
     SoftwareTarget canvas;
     SDL_Renderer* renderer = canvas.renderer;
     ASSERT_TRUE(renderer) << SDL_GetError();
@@ -104,7 +104,7 @@ std::string jpegHeader(uint16_t w, uint16_t h) {
 // reserves memory for it, and logged once with the size it claims.
 TEST(PictureCache, APictureClaimingMoreThan4096PixelsASideIsRefusedFromItsHeader) {
     eng::sdl::SdlLibrary sdl;
-    TempFolder folder("huge-pictures");
+    TempFolder folder;
     SoftwareTarget canvas;
     SDL_Renderer* renderer = canvas.renderer;
     ASSERT_TRUE(renderer) << SDL_GetError();

@@ -24,7 +24,7 @@ namespace {
 // scratch folder that any user may read, so the game can also run as another user.
 class GameProcess : public ::testing::Test {
 protected:
-    GameProcess() : scratch_("process") {
+    GameProcess() {
         fs::permissions(scratch_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                              fs::perms::others_read | fs::perms::others_exec);
         fs::create_directories(scratch_ / "bin");

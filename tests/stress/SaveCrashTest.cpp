@@ -21,6 +21,7 @@
 #include "engine/files/Files.h"
 #include "save/SaveValue.h"
 #include "save/SavesXMLLogic.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace fs = std::filesystem;
 
@@ -104,27 +105,11 @@ std::optional<SaveValue> readFile() {
     return r;
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        char tmpl[] = "/tmp/quillmere-crash-XXXXXX";
-        path_ = ::mkdtemp(tmpl);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 }  // namespace
 
 TEST(SaveCrash, KilledWhileSavingLeavesTheStateBeforeOrAfter) {
-    TempFolder folder;
-    eng::Files::setPersistentDataPath(folder.path());
+    // On a disk: the kills must land inside saves that take a while, as they do for players.
+    TestEnvironment env(TestEnvironment::Assets::Own, TestEnvironment::Ads::Scripted, TestEnvironment::Storage::Disk);
     SaveValue fresh;
     fresh.ValueSave();
 
@@ -191,7 +176,7 @@ TEST(SaveCrash, KilledWhileSavingLeavesTheStateBeforeOrAfter) {
         }
     }
 
-    for (auto& entry : fs::directory_iterator(folder.path()))
+    for (auto& entry : fs::directory_iterator(env.data()))
         EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos)
             << "a sound file was taken for a damaged one: " << entry.path();
     EXPECT_GT(done, 50u) << "the writer barely saved anything; the kills prove little";

@@ -13,22 +13,35 @@
 //     data folder) and assets/ (the resource root) unless the shipped assets are asked for;
 //     removed afterwards, but kept when the test failed, and its path printed;
 //   - the random generator seeded with seed();
-//   - the scripted advertising SDK installed as the current one;
+//   - the scripted advertising SDK installed as the current one, unless the game's own
+//     offline SDK is asked for (a whole game played as it ships);
 //   - the log captured.
-// Declare it as a fixture's first member (or first local in a plain test).
+// Declare it as a fixture's first member (or first local in a plain test). Environments
+// nest: an inner one (a case of its own inside a test) has a folder of its own and, when it
+// ends, puts the outer one back.
 class TestEnvironment {
 public:
     enum class Assets { Own, Shipped };
+    enum class Ads { Scripted, Offline };
+    // Memory: a memory-backed folder where there is one (saves sync in no time); Disk: the
+    // system's temporary folder, for a test about what a slow write lets happen meanwhile.
+    enum class Storage { Memory, Disk };
 
     // The seed every test starts from unless QUILLMERE_TEST_SEED gives another (the seed
     // sweep, tools/tests/seed_sweep.sh).
     static constexpr std::uint64_t kSeed = 11;
     static std::uint64_t seed();
 
-    explicit TestEnvironment(Assets assets = Assets::Own);
+    explicit TestEnvironment(Assets assets = Assets::Own, Ads sdk = Ads::Scripted,
+                             Storage storage = Storage::Memory);
     ~TestEnvironment();
     TestEnvironment(const TestEnvironment&) = delete;
     TestEnvironment& operator=(const TestEnvironment&) = delete;
+
+    // The game quits and starts again as a new process on the same folders: every
+    // process-wide value put back, then the data folder, resource root, seed, SDK and log
+    // capture set up again (live log captures, this one too, keep listening).
+    void restartProcess();
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path operator/(const std::string& p) const { return folder_ / p; }
@@ -41,12 +54,16 @@ public:
     static std::filesystem::path binaryDir();
 
 private:
-    // First member: resets before the others are made and after they are gone.
+    // First member: resets before the others are made and after they are gone, then puts
+    // back the environment this one is inside, if any.
     struct Reset {
-        Reset();
+        explicit Reset(TestEnvironment* outerEnvironment);
         ~Reset();
+        TestEnvironment* outer;
     } reset_;
+    void install();
     std::filesystem::path folder_, data_, assets_;
+    Ads sdk_;
 
 public:
     ScriptedAdvertisingSdk ads;

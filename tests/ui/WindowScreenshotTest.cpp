@@ -23,6 +23,7 @@
 #include "ui/ButtonSoundLogic.h"
 #include "screens/Style.h"
 #include "screens/Windows.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/TextFitCheck.h"
 #include "ui/WindowsPrefab.h"
 
@@ -72,21 +73,11 @@ void addBackdrop(eng::View& root) {
 class ScreenshotFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("quillmere-shots-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        eng::Files::setPersistentDataPath(dir_.string());
-        eng::Resources::setRoot(std::string(QUILLMERE_SOURCE_DIR) + "/assets");
-        eng::Random::seed(11);
+        eng::Random::seed(11);  // fixed draws: the same pictures every run
         SaveValue{}.ValueSave();  // the sound switch reads it
     }
-    void TearDown() override {
-        LangList::translate = 0;
-        LevelBulding::translateTextLevel.clear();
-        std::filesystem::remove_all(dir_);
-    }
 
-private:
-    std::filesystem::path dir_;
+    TestEnvironment env{TestEnvironment::Assets::Shipped, TestEnvironment::Ads::Offline};
 };
 
 class WindowScreenshot : public ScreenshotFixture, public ::testing::WithParamInterface<int> {};

@@ -1,21 +1,15 @@
 #include "tools/monkey/Monkey.h"
 
-#include "ads/AdsManager.h"
-#include "board/CreateImageTile.h"
-#include "board/MAINCreatorTiles.h"
-#include "data/LangList.h"
 #include "data/ScreenIndex.h"
 #include "engine/files/Files.h"
+#include "engine/process/ProcessValues.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/FalseRestrictWarning.h"
-#include "menus/LevelBulding.h"
-#include "menus/PlayScene.h"
 #include "platform/headless/Headless.h"
 #include "save/SavesXMLLogic.h"
 #include "screens/Screens.h"
 #include "tools/autoplay/TapTargets.h"
-#include "ui/Click.h"
 
 namespace {
 
@@ -30,16 +24,7 @@ Monkey::Monkey(Options options)
     : options_(std::move(options)), rng_(options_.seed ^ 0x6d6f6e6b6579ull),
       invariants_(preparedDataDir(options_.dataDir)) {}
 
-void Monkey::resetProcessState() {
-    LangList::translate = 0;
-    LevelBulding::indexT = 0;
-    LevelBulding::translateTextLevel.clear();
-    PlayScene::sizeTiles = 1;
-    Click::souStatus = false;
-    CreateImageTile::imIndex = -1;
-    MAINCreatorTiles::colorIndex = 0;
-    AdsManager::instance = nullptr;
-}
+void Monkey::resetProcessState() { eng::ProcessValues::resetPlay(); }
 
 bool Monkey::run() {
     eng::Resources::setRoot(options_.assetsDir);

@@ -47,7 +47,8 @@ public:
     // A few lines for people: what was done and what was found.
     std::string report() const;
 
-    // The process-wide values as a new process has them, so a restart is a real one.
+    // The game's process-wide values as a new process has them, so a restart is a real one;
+    // the folders, log sinks and generator stay as the run set them.
     static void resetProcessState();
 
 private:
