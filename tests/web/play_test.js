@@ -228,6 +228,8 @@ async function measure(browser, base, report) {
   await waitReady(page);
   report.firstScreenBytes = bytesOf(net, 0, () => true);
   report.firstFrameMs = Math.round(await page.evaluate(() => window.quillmereState.firstFrameMs));
+  // A phone's first screen comes in well under 3 MB: the level pictures stay out of it.
+  if (report.firstScreenBytes > 3 * 1024 * 1024) fail("the first screen took " + report.firstScreenBytes + " bytes, more than 3 MB");
   const pictures = await page.evaluate(() => new TextDecoder().decode(FS.readFile("/assets/pictures.txt")).trim().split("\n"));
   // Bytes by file, wherever the game or the test asked for it first.
   const fetchAll = async (list) => {

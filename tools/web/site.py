@@ -18,6 +18,7 @@ import gzip
 import hashlib
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -127,8 +128,8 @@ def finish(assets, site):
     if os.path.isfile(sw):
         with open(sw, encoding="utf-8") as f:
             text = f.read()
-        if "@QUILLMERE_SITE_VERSION@" in text:
-            write_if_changed(sw, text.replace("@QUILLMERE_SITE_VERSION@", stamp).encode())
+        # The copy from the page's folder holds the placeholder; one stamped before, a version.
+        write_if_changed(sw, re.sub(r'var VERSION = "[^"]*";', 'var VERSION = "%s";' % stamp, text, count=1).encode())
 
     for rel in asset_files(site):
         path = os.path.join(site, rel)

@@ -10,6 +10,7 @@
   // The game's persistent data folder under emscripten's HOME: the save file is in it.
   var DATA_DIR = "/home/web_user/.local/share/quillmere";
   var SAVE_FILE = DATA_DIR + "/quillmere.brenholt";
+  var PICKED_LIMIT = 8 * 1024 * 1024 + 1;
 
   var loading = document.getElementById("loading");
   var fill = document.getElementById("loading-fill");
@@ -200,7 +201,9 @@
     var file = chooser.files && chooser.files[0];
     chooser.value = "";
     if (!file) return;
-    file.arrayBuffer().then(
+    // A save is a few kilobytes: past this the game refuses a file for its size anyway, so
+    // no more of a huge one is read into memory.
+    file.slice(0, PICKED_LIMIT).arrayBuffer().then(
       function (b) {
         Module.quillmerePicked = new Uint8Array(b);
       },
