@@ -1,4 +1,5 @@
 #include "engine/backend/FileTransfer.h"
+#include "engine/process/ProcessValues.h"
 
 namespace eng {
 namespace {
@@ -6,6 +7,8 @@ FileTransfer*& current() {
     static FileTransfer* transfer = nullptr;
     return transfer;
 }
+[[maybe_unused]] const bool kRegistered =
+    ProcessValues::add("FileTransfer", [] { current() = nullptr; }, ProcessValues::Kind::Setup);
 }  // namespace
 
 FileTransfer* FileTransfer::installed() { return current(); }
