@@ -28,12 +28,21 @@
 
 namespace {
 
+// WebGL where the page has it; else SDL's software drawing, into a surface of the page's
+// size (SDL's software canvas knows no pixel density).
+eng::sdl::SdlWindow::Options windowOptions() {
+    bool webgl = eng::web::PageHooks::webglAvailable();
+    if (!webgl) eng::Log::error("this browser has no WebGL: the game draws in software, at the page's resolution");
+    return {.software = !webgl, .highDensity = webgl};
+}
+
 // Everything the frames use, alive for as long as the page runs them.
 struct BrowserGame {
     explicit BrowserGame(const std::string& fontPath)
         : sdl({.video = true, .events = true}),
           font(fontPath),
           metrics(font),
+          window(windowOptions()),
           renderer(window.renderer(), font, true),
           input(window),
           webInput(input) {
@@ -61,7 +70,7 @@ struct BrowserGame {
     std::unique_ptr<eng::Runtime> runtime;
     eng::web::WebLinkOpener links;
     eng::web::FrameMeter meter;
-    bool framesWanted = eng::web::PageHooks::framesWanted();
+    eng::web::PageHooks::FrameReports frameReports = eng::web::PageHooks::frameReports();
     bool shown = false;
     long frames = 0;
 };
@@ -69,6 +78,8 @@ struct BrowserGame {
 // One browser frame: one step of the game.
 bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
     eng::Runtime& runtime = *game.runtime;
+    using Reports = eng::web::PageHooks::FrameReports;
+    if (game.frameReports == Reports::RedrawAndReport) runtime.redraw();
     double start = eng::web::nowSeconds();
     try {
         runtime.step(std::min(dt, GameApp::kMaxFrameTime));
@@ -80,7 +91,7 @@ bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
         game.shown = true;
         eng::web::PageHooks::firstFrameShown();
     }
-    if (game.framesWanted) {
+    if (game.frameReports != Reports::None) {
         if (runtime.drewLastStep()) eng::web::PageHooks::finishDrawing();
         game.meter.add(eng::web::nowSeconds() - start, dt, runtime.drewLastStep());
         if (game.meter.due(2.0)) eng::web::PageHooks::frameReport(game.meter.report());

@@ -17,6 +17,10 @@ public:
         // GPU (SDL's offscreen driver). Otherwise accelerated with vsync, falling back to
         // software when that cannot be had.
         bool software = false;
+        // Drawing at the screen's full pixel density. Off where the front end draws in
+        // software into a surface the size of the window (a browser page without WebGL,
+        // whose canvas SDL would otherwise make larger than that surface).
+        bool highDensity = true;
     };
     // Throws std::runtime_error with SDL's reason.
     explicit SdlWindow(Options options);

@@ -17,7 +17,7 @@ public:
     std::string report();
 
 private:
-    static constexpr int kBuckets = 200;  // 0.25 ms each, up to 50 ms; the last holds the rest
+    static constexpr int kBuckets = 800;  // 0.25 ms each, up to 200 ms; the last holds the rest
     int frames_ = 0, drawn_ = 0;
     double stepSum_ = 0, worst_ = 0, intervalSum_ = 0, span_ = 0;
     int histogram_[kBuckets] = {};

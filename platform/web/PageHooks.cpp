@@ -15,8 +15,10 @@ EM_JS(void, quillmere_page_frame_report, (const char* text), {
     if (Module.quillmereFrameReport) Module.quillmereFrameReport(line);
     else console.log(line);
 });
-EM_JS(int, quillmere_page_frames_wanted, (), {
-    return (typeof location !== "undefined" && /[?&]frames(=|&|$)/.test(location.search)) ? 1 : 0;
+EM_JS(int, quillmere_page_frame_reports, (), {
+    if (typeof location === "undefined") return 0;
+    var wanted = new URLSearchParams(location.search).get("frames");
+    return wanted === null ? 0 : wanted === "redraw" ? 2 : 1;
 });
 EM_JS(void, quillmere_page_resume_sound, (), {
     // SDL's own resume listens once, to touchstart among others, before a browser counts
@@ -29,8 +31,20 @@ EM_JS(void, quillmere_page_resume_sound, (), {
         window.addEventListener(type, resume, { capture: true, passive: true });
     });
 });
+EM_JS(int, quillmere_page_webgl, (), {
+    try {
+        var probe = document.createElement("canvas");
+        return probe.getContext("webgl") || probe.getContext("experimental-webgl") ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
 EM_JS(void, quillmere_page_finish_drawing, (), {
-    if (typeof GLctx !== "undefined" && GLctx) GLctx.finish();
+    // A browser may take finish() for a mere flush; reading a pixel back has to wait for
+    // every drawing command before it.
+    if (typeof GLctx === "undefined" || !GLctx) return;
+    var pixel = Module.quillmerePixel || (Module.quillmerePixel = new Uint8Array(4));
+    GLctx.readPixels(0, 0, 1, 1, GLctx.RGBA, GLctx.UNSIGNED_BYTE, pixel);
 });
 // clang-format on
 
@@ -39,8 +53,15 @@ namespace eng::web {
 void PageHooks::fileWritten(const std::string& path) { quillmere_page_file_written(path.c_str()); }
 void PageHooks::firstFrameShown() { quillmere_page_first_frame(); }
 void PageHooks::frameReport(const std::string& text) { quillmere_page_frame_report(text.c_str()); }
-bool PageHooks::framesWanted() { return quillmere_page_frames_wanted() != 0; }
+PageHooks::FrameReports PageHooks::frameReports() {
+    switch (quillmere_page_frame_reports()) {
+        case 1: return FrameReports::Report;
+        case 2: return FrameReports::RedrawAndReport;
+        default: return FrameReports::None;
+    }
+}
 void PageHooks::resumeSoundOnInput() { quillmere_page_resume_sound(); }
+bool PageHooks::webglAvailable() { return quillmere_page_webgl() != 0; }
 void PageHooks::finishDrawing() { quillmere_page_finish_drawing(); }
 
 }  // namespace eng::web

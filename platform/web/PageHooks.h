@@ -12,12 +12,17 @@ struct PageHooks {
     static void firstFrameShown();
     // A line of frame-time figures, for the page to show or the test to read.
     static void frameReport(const std::string& text);
-    // Whether the page's address asks for frame-time reports ("?frames").
-    static bool framesWanted();
+    // What the page's address asks of frame times: "?frames" reports them, and
+    // "?frames=redraw" also draws every frame, even one equal to the last, so that the
+    // report shows what a whole frame of the current screen costs.
+    enum class FrameReports { None, Report, RedrawAndReport };
+    static FrameReports frameReports();
     // Starts the page's sound at the player's taps and keys: a browser lets sound start only
     // in the handler of one that ends (a touch's end, a click, a key), and suspends it again
     // at times (a tab hidden on a phone), so each of them resumes it while it is not running.
     static void resumeSoundOnInput();
+    // Whether the page can draw with WebGL; without it the game draws in software.
+    static bool webglAvailable();
     // Waits until the GPU has drawn what the frame sent it, so that a measured frame holds
     // the drawing too (only while measuring: it costs the overlap of game and GPU).
     static void finishDrawing();
