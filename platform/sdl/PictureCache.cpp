@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "platform/sdl/CornerTextures.h"
 #include "platform/sdl/PictureHeader.h"
+#include "platform/sdl/SurfaceTexture.h"
 
 namespace eng::sdl {
 namespace {
@@ -65,8 +66,8 @@ void PictureCache::endFrame() {
     if (frame_ % 30 != 0) return;
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         // Pictures that failed stay, so they are not decoded and logged again.
-        if (it->second.picture.texture && frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.picture.texture);
+        if (it->second.picture.ok() && frame_ - it->second.lastUsed > kKeepFrames) {
+            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
             SDL_FreeSurface(it->second.picture.surface);
             it = pictures_.erase(it);
         } else {
@@ -118,15 +119,11 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
         rgba = framed;
         picture.margin = 1;
     }
-    picture.texture = SDL_CreateTextureFromSurface(renderer_, rgba);
-    if (keepSurfaces_)
-        picture.surface = rgba;
-    else
+    if (keepSurfaces_) {
+        picture.surface = rgba;  // its texture is made if a draw needs one
+    } else {
+        picture.texture = blendedTexture(renderer_, rgba);
         SDL_FreeSurface(rgba);
-    if (picture.texture) {
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-        // Photos are drawn smaller than they are stored: filter rather than drop pixels.
-        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
     }
     return picture;
 }

@@ -22,8 +22,11 @@ public:
     PictureCache& operator=(const PictureCache&) = delete;
 
     struct Picture {
-        SDL_Texture* texture = nullptr;  // null when the file could not be decoded
-        SDL_Surface* surface = nullptr;  // the same pixels, kept only with keepSurfaces
+        // With keepSurfaces the surface alone, the texture made when a draw first needs it;
+        // else the texture alone. Both null when the file could not be decoded.
+        mutable SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
+        bool ok() const { return texture || surface; }
         int width = 0, height = 0;       // the picture's own pixels, inside the margin
         // Clear pixels round the picture in the texture, so that a turned picture's edges
         // filter into what lies below.

@@ -16,6 +16,7 @@
 #include "platform/sdl/AffineBlitter.h"
 #include "platform/sdl/Font.h"
 #include "platform/sdl/SurfaceBlitter.h"
+#include "platform/sdl/SurfaceTexture.h"
 
 namespace eng::sdl {
 namespace {
@@ -114,9 +115,9 @@ void SdlRenderer::fill(const SDL_Rect& box, const SDL_Color& c) {
     queued_ = true;
 }
 
-void SdlRenderer::copy(SDL_Texture* t, SDL_Surface* surface, const SDL_Rect* src, const SDL_Rect& dst,
+void SdlRenderer::copy(SDL_Texture*& t, SDL_Surface* surface, const SDL_Rect* src, const SDL_Rect& dst,
                        const SDL_Color& c) {
-    if (!t || dst.w <= 0 || dst.h <= 0) return;
+    if ((!t && !surface) || dst.w <= 0 || dst.h <= 0) return;
     if (direct_ && surface && c.r == 255 && c.g == 255 && c.b == 255) {
         SDL_Rect from = src ? *src : SDL_Rect{0, 0, surface->w, surface->h};
         if (from.w == dst.w && from.h == dst.h && SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
@@ -126,6 +127,8 @@ void SdlRenderer::copy(SDL_Texture* t, SDL_Surface* surface, const SDL_Rect* src
             return;
         }
     }
+    if (!t) t = blendedTexture(renderer_, surface);
+    if (!t) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_RenderCopy(renderer_, t, src, &dst);
@@ -294,13 +297,15 @@ void SdlRenderer::draw(const DrawList& frame) {
     if (present_) SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderer::drawTurned(SDL_Texture* texture, SDL_Surface* surface, const Affine& m, const Rect& r,
+void SdlRenderer::drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const Affine& m, const Rect& r,
                              const SDL_Color& color) {
     if (direct_ && surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         flushQueued();
         AffineBlitter::drawPicture(direct_, m, r, surface, argbOf(color), clipBox());
         return;
     }
+    if (!texture) texture = blendedTexture(renderer_, surface);
+    if (!texture) return;
     drawQuad(renderer_, texture, m, r, color);
     queued_ = true;
 }
@@ -324,12 +329,13 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
             R = std::min({R, b.w / 2, b.h / 2});
             if (R >= 1) {
                 const CornerTextures::Corner& k = corners_.get(R, O, rgbOf(color));
+                SDL_Texture* kt = k.texture;
                 SDL_Color tc = alphaOnly(color);
                 const int far = R + 1;  // the texture's far quarter starts past the middle pixel
-                copy(k.texture, k.surface, ptr(SDL_Rect{0, 0, R, R}), {b.x, b.y, R, R}, tc);
-                copy(k.texture, k.surface, ptr(SDL_Rect{far, 0, R, R}), {b.x + b.w - R, b.y, R, R}, tc);
-                copy(k.texture, k.surface, ptr(SDL_Rect{0, far, R, R}), {b.x, b.y + b.h - R, R, R}, tc);
-                copy(k.texture, k.surface, ptr(SDL_Rect{far, far, R, R}), {b.x + b.w - R, b.y + b.h - R, R, R}, tc);
+                copy(kt, k.surface, ptr(SDL_Rect{0, 0, R, R}), {b.x, b.y, R, R}, tc);
+                copy(kt, k.surface, ptr(SDL_Rect{far, 0, R, R}), {b.x + b.w - R, b.y, R, R}, tc);
+                copy(kt, k.surface, ptr(SDL_Rect{0, far, R, R}), {b.x, b.y + b.h - R, R, R}, tc);
+                copy(kt, k.surface, ptr(SDL_Rect{far, far, R, R}), {b.x + b.w - R, b.y + b.h - R, R, R}, tc);
                 if (O == 0) {
                     fill({b.x + R, b.y, b.w - 2 * R, b.h}, color);
                     fill({b.x, b.y + R, R, b.h - 2 * R}, color);
@@ -403,10 +409,10 @@ const PictureCache::Picture* SdlRenderer::pictureFor(const DrawItem& item, Rect&
     // the rounded one is decoded and kept.
     if (item.cornerRadius > 0 && !item.preserveAspect && item.rect.w > 0) {
         const PictureCache::Picture& rounded = pictures_.getRounded(item.picture, item.cornerRadius / item.rect.w, maxSide);
-        return rounded.texture ? &rounded : nullptr;
+        return rounded.ok() ? &rounded : nullptr;
     }
     const PictureCache::Picture* pic = &pictures_.get(item.picture, 0, maxSide);
-    if (!pic->texture || pic->width <= 0 || pic->height <= 0) return nullptr;
+    if (!pic->ok() || pic->width <= 0 || pic->height <= 0) return nullptr;
     if (item.preserveAspect) {
         float k = std::min(r.w / pic->width, r.h / pic->height);
         float w = pic->width * k, h = pic->height * k;
@@ -417,7 +423,7 @@ const PictureCache::Picture* SdlRenderer::pictureFor(const DrawItem& item, Rect&
         int corner = static_cast<int>(std::lround(item.cornerRadius * pic->width / r.w));
         if (corner > 0) {
             const PictureCache::Picture& rounded = pictures_.get(item.picture, corner, maxSide);
-            if (rounded.texture) pic = &rounded;
+            if (rounded.ok()) pic = &rounded;
         }
     }
     return pic;
@@ -428,25 +434,35 @@ void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
     if (const PictureCache::Picture* pic = pictureFor(item, r)) drawPictureIn(*pic, m, r, toSdl(item.color));
 }
 
+bool SdlRenderer::blitScaled(uint64_t id, SDL_Surface* surface, ScaledPictures::Area from, const SDL_Rect& box,
+                             SDL_Color color) {
+    if (!direct_ || !surface || box.w <= 0 || box.h <= 0) return false;
+    // SDL stretches only the part of a clipped copy that shows, which samples the picture
+    // at other points: a copy the clip cuts is left to SDL, to look the same.
+    if (box.x < clip_.x || box.y < clip_.y || box.x + box.w > clip_.x + clip_.w || box.y + box.h > clip_.y + clip_.h)
+        return false;
+    SDL_Surface* sized = scaled_.get(id, surface, from, box.w, box.h);
+    if (!sized) return false;
+    // What SDL's own scaled copy does after stretching, less the stretch.
+    flushQueued();
+    SDL_Rect keep;
+    SDL_GetClipRect(direct_, &keep);
+    const SDL_Rect c{clip_.x, clip_.y, clip_.w, clip_.h};
+    SDL_SetClipRect(direct_, &c);
+    SDL_SetSurfaceColorMod(sized, color.r, color.g, color.b);
+    SDL_SetSurfaceAlphaMod(sized, color.a);
+    SDL_Rect to = box;
+    SDL_BlitSurface(sized, nullptr, direct_, &to);
+    SDL_SetClipRect(direct_, &keep);
+    return true;
+}
+
 void SdlRenderer::drawPictureIn(const PictureCache::Picture& pic, const Affine& m, const Rect& r, SDL_Color color) {
     if (axisAligned(m)) {
         const SDL_Rect inside{pic.margin, pic.margin, pic.width, pic.height};
         const SDL_Rect box = pixelBox(m, r);
-        if (direct_ && pic.surface && box.w > 0 && box.h > 0 && (box.w != pic.width || box.h != pic.height)) {
-            if (SDL_Surface* sized = scaled_.get(pic.id, pic.surface, {inside.x, inside.y, inside.w, inside.h}, box.w, box.h)) {
-                // What SDL's own scaled copy does after stretching, less the stretch.
-                flushQueued();
-                SDL_Rect keep;
-                SDL_GetClipRect(direct_, &keep);
-                const SDL_Rect c{clip_.x, clip_.y, clip_.w, clip_.h};
-                SDL_SetClipRect(direct_, &c);
-                SDL_SetSurfaceColorMod(sized, color.r, color.g, color.b);
-                SDL_SetSurfaceAlphaMod(sized, color.a);
-                SDL_Rect to = box;
-                SDL_BlitSurface(sized, nullptr, direct_, &to);
-                SDL_SetClipRect(direct_, &keep);
-                return;
-            }
+        if (box.w != pic.width || box.h != pic.height) {
+            if (blitScaled(pic.id, pic.surface, {inside.x, inside.y, inside.w, inside.h}, box, color)) return;
         }
         copy(pic.texture, pic.surface, &inside, box, color);
         return;
@@ -479,7 +495,7 @@ void SdlRenderer::forEachLine(const DrawItem& item, const Affine& m, Visit visit
     const TextCache::Rim rim = rimPixels(item.rim, px);
     for (size_t i = 0; i < item.lines.size(); ++i) {
         const TextCache::Line& line = text_.get(item.lines[i], px, rgb, rim);
-        if (!line.texture) continue;
+        if (!line.ok()) continue;
         // Placed by the glyphs' box; a rim around them lies outside it.
         const Rect g = lineGlyphBox(item, i, line.glyphWidth * k, line.glyphHeight * k);
         visit(line, Rect{g.x - line.glyphX * k, g.y - line.glyphY * k, line.width * k, line.height * k});
@@ -496,6 +512,9 @@ void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
             if (std::fabs(m.a * k - 1) < 1e-3f && std::fabs(m.d * k - 1) < 1e-3f)
                 box = {static_cast<int>(std::lround(m.a * r.x + m.tx)), static_cast<int>(std::lround(m.d * r.y + m.ty)),
                        line.width, line.height};
+            if (box.w != line.width || box.h != line.height) {
+                if (blitScaled(line.id, line.surface, {0, 0, line.width, line.height}, box, alphaOnly(color))) return;
+            }
             copy(line.texture, line.surface, nullptr, box, alphaOnly(color));
         } else {
             drawTurned(line.texture, line.surface, m, r, alphaOnly(color));

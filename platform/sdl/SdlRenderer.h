@@ -69,18 +69,21 @@ private:
     void fill(const SDL_Rect& box, const SDL_Color& color);
     // `surface` holds the texture's pixels (or is null): an unscaled, untinted copy into a
     // direct target is blended from it.
-    void copy(SDL_Texture* texture, SDL_Surface* surface, const SDL_Rect* source, const SDL_Rect& target,
+    void copy(SDL_Texture*& texture, SDL_Surface* surface, const SDL_Rect* source, const SDL_Rect& target,
               const SDL_Color& color);
     // SDL queues its drawing; anything written directly must wait for what is queued.
     void flushQueued();
     // A picture or a line of text through a map that is not a plain box (rotated): into a
     // direct target with smooth edges when its pixels are at hand, else as SDL's triangles.
-    void drawTurned(SDL_Texture* texture, SDL_Surface* surface, const Affine& m, const Rect& r, const SDL_Color& color);
+    void drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const Affine& m, const Rect& r, const SDL_Color& color);
     SurfaceBlitter::Box clipBox() const { return {clip_.x, clip_.y, clip_.w, clip_.h}; }
     void drawRect(const DrawItem& item, const Affine& toPixels);
     void drawPicture(const DrawItem& item, const Affine& toPixels);
     // The decoded picture an item shows and the rectangle it fills (null when none).
     const PictureCache::Picture* pictureFor(const DrawItem& item, Rect& r);
+    // `from` of `surface` stretched to `box` once and kept while drawn so (see ScaledPictures),
+    // then blended as SDL's scaled copy would; false when not drawing into memory.
+    bool blitScaled(uint64_t id, SDL_Surface* surface, ScaledPictures::Area from, const SDL_Rect& box, SDL_Color color);
     // A decoded picture filling `r` (its margin outside it).
     void drawPictureIn(const PictureCache::Picture& picture, const Affine& toPixels, const Rect& r, SDL_Color color);
     void drawText(const DrawItem& item, const Affine& toPixels);

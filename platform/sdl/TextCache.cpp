@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "platform/sdl/Font.h"
+#include "platform/sdl/SurfaceTexture.h"
 
 namespace eng::sdl {
 namespace {
@@ -129,27 +130,30 @@ const TextCache::Line& TextCache::get(const std::string& text, int pixels, uint3
 
     SDL_Surface* surface = render(text, pixels, rgb & 0xFFFFFF, rim, e.line);
     if (!surface) return e.line;
-    e.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.line.width = surface->w;
     e.line.height = surface->h;
-    if (keepSurfaces_)
-        e.line.surface = surface;
-    else
+    bytes_ += bytesOf(e.line);
+    e.line.id = ++rendered_;
+    if (keepSurfaces_) {
+        e.line.surface = surface;  // its texture is made if a draw needs one
+    } else {
+        e.line.texture = blendedTexture(renderer_, surface);
         SDL_FreeSurface(surface);
-    if (e.line.texture) {
-        SDL_SetTextureBlendMode(e.line.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.line.texture, SDL_ScaleModeLinear);
     }
     return e.line;
 }
 
 void TextCache::endFrame() {
     ++frame_;
-    if (lines_.size() < 512) return;
+    // Many small lines, or fewer big ones: a zoom clip renders a line at every size it passes.
+    if (lines_.size() < 512 && bytes_ < kKeepBytes) return;
+    // Over the budget, what was not drawn in the last few frames goes at once.
+    const long keep = bytes_ >= kKeepBytes ? kKeepFramesOverBudget : kKeepFrames;
     for (auto it = lines_.begin(); it != lines_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (frame_ - it->second.lastUsed > keep) {
             if (it->second.line.texture) SDL_DestroyTexture(it->second.line.texture);
             SDL_FreeSurface(it->second.line.surface);
+            bytes_ -= bytesOf(it->second.line);
             it = lines_.erase(it);
         } else {
             ++it;

@@ -32,8 +32,12 @@ public:
         bool operator==(const Rim&) const = default;
     };
     struct Line {
-        SDL_Texture* texture = nullptr;  // null for an empty or unrenderable line
-        SDL_Surface* surface = nullptr;  // the same pixels, kept only with keepSurfaces
+        // With keepSurfaces the surface alone, the texture made when a draw first needs it;
+        // else the texture alone. Both null for an empty or unrenderable line.
+        mutable SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
+        bool ok() const { return texture || surface; }
+        uint64_t id = 0;  // this rendering's own number, never reused
         int width = 0, height = 0;       // pixels of the texture
         // The glyphs' own box inside the texture (the rest is rim): text is placed by it.
         int glyphX = 0, glyphY = 0, glyphWidth = 0, glyphHeight = 0;
@@ -47,6 +51,9 @@ public:
     size_t size() const { return lines_.size(); }
 
     static constexpr long kKeepFrames = 120;
+    // Lines not drawn for kKeepFrames go once there are 512 of them or they hold this much.
+    static constexpr size_t kKeepBytes = size_t{2} << 20;
+    static constexpr long kKeepFramesOverBudget = 10;
     static constexpr int kMargin = 1;  // transparent pixels round every line
 
 private:
@@ -60,6 +67,9 @@ private:
     Font& font_;
     std::unordered_map<std::string, Entry> lines_;
     std::string key_;  // the key being looked up, its buffer reused
+    size_t bytes_ = 0;  // the pixels of every line held
+    uint64_t rendered_ = 0;
+    static size_t bytesOf(const Line& line) { return static_cast<size_t>(line.width) * line.height * 4; }
     long frame_ = 0;
     bool keepSurfaces_ = false;
 };
