@@ -22,8 +22,9 @@ foreach(library IN LISTS LIBRARIES)
     if(name MATCHES "^(guard variable|vtable for|typeinfo|VTT for|construction vtable|DW\\.ref|std::|nlohmann::|__)")
       continue()
     endif()
-    # The registrations themselves (kept as data only where the optimiser leaves them).
-    if(name MATCHES "(^|::)k[A-Za-z]*Registered$")
+    # Constants by this code's naming (kName), which a build may or may not keep as data (the
+    # sanitizers keep constexpr members; the optimiser drops the registrations' flags).
+    if(name MATCHES "(^|::)k[A-Z][A-Za-z0-9_]*(\\[abi:cxx11\\])?$")
       continue()
     endif()
     string(REPLACE "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >" "std::string" name "${name}")
