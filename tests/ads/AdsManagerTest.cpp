@@ -209,19 +209,36 @@ TEST_F(AdsManagerTest, HideBannerNeedsNoLiveManager) {
     EXPECT_FALSE(sdk.bannerShown);
 }
 
-TEST_F(AdsManagerTest, RewardFinishedAfterTheBoardWentIsStillCredited) {
-    sdk.setReady("rewardedVideo", true);
-    sdk.outcome.reset();  // the video is still running
-    openBoard();
-    world.player->stepSeconds(15.1f);
-    world.player->tap("RewardButton");
-    world.runtime().openScreen(kElsewhere);
-    world.player->stepFrames(1);
-    ASSERT_EQ(AdsManager::instance, nullptr);
+// The board may go while the video runs: the outcome still decides, only a finished video pays.
+TEST_F(AdsManagerTest, RewardEndingAfterTheBoardWentPaysOnlyWhenFinished) {
+    struct Case {
+        ShowResult result;
+        LogLevel level;
+        const char* line;
+        int coins;
+    };
+    const Case cases[] = {
+        {ShowResult::Finished, LogLevel::Debug, "The ad was successfully shown.", 190},
+        {ShowResult::Skipped, LogLevel::Debug, "The ad was skipped before reaching the end.", 180},
+        {ShowResult::Failed, LogLevel::Error, "The ad failed to be shown.", 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SaveValue().ValueSave();
+        sdk.setReady("rewardedVideo", true);
+        sdk.outcome.reset();  // the video is still running
+        openBoard();
+        world.player->stepSeconds(15.1f);
+        world.player->tap("RewardButton");
+        world.runtime().openScreen(kElsewhere);
+        world.player->stepFrames(1);
+        ASSERT_EQ(AdsManager::instance, nullptr);
+        world.log.clear();
 
-    ASSERT_TRUE(sdk.finishVideo(ShowResult::Finished));
-    EXPECT_EQ(AdsTestWorld::savedCoins(), 190);
-    EXPECT_TRUE(world.log.contains(LogLevel::Debug, "The ad was successfully shown."));
+        ASSERT_TRUE(sdk.finishVideo(c.result));
+        EXPECT_EQ(AdsTestWorld::savedCoins(), c.coins);
+        EXPECT_EQ(world.log.count(c.level, c.line), 1);
+    }
 }
 
 TEST_F(AdsManagerTest, RewardNeverOverwritesASaveFileItCannotRead) {

@@ -22,6 +22,8 @@ TEST(TextCase, SimpleMappingOfEachCodePoint) {
          "¿dos minutos enteros? ¡claro que es patético!"},
         {"Bien sûr que c'est dommage!", "BIEN SÛR QUE C'EST DOMMAGE!", "bien sûr que c'est dommage!"},
         {"Ёлка Çà ÑÖ", "ЁЛКА ÇÀ ÑÖ", "ёлка çà ñö"},
+        // Each letter's own pair, both ways: ё is not folded into е, the capital ẞ lowers to ß.
+        {"ёж Ёж ẞ", "ЁЖ ЁЖ ẞ", "ёж ёж ß"},
         {"Two whole minutes? 2!\n", "TWO WHOLE MINUTES? 2!\n", "two whole minutes? 2!\n"},
         {"", "", ""},
     };

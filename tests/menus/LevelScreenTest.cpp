@@ -84,6 +84,26 @@ TEST_F(LevelScreenTest, CompletedOpenAndLockedLevels) {
     for (int a : {4, 5, 49}) expectState(a, State::Locked, 0);
 }
 
+// The open level's bar counts this language's solved words only: not the words of other
+// languages, nor words that hints showed but the player has not yet spelt.
+TEST_F(LevelScreenTest, TheOpenBarCountsThisLanguagesSolvedWordsOnly) {
+    SaveValue s;
+    s.languageCount = 2;
+    s.progress_ended_levels[0] = 1;
+    s.indexSolvedWords[0] = {0, 1, 2, 3, 4, 5, 6};
+    s.progress_ended_levels[2] = 2;
+    s.indexSolvedWords[2] = {3, 1};
+    s.indexTakeHintSmall[2] = {5, 7};
+    s.iTHS[2] = {2, 0};
+    s.indexTakeHint[2] = {5};
+    writeSave(s);
+    LangList::translate = 2;
+    open(ScreenIndex::LevelSelection);
+    for (int a : {0, 1}) expectState(a, State::Completed, TranslateVariableText::wordsInLevel[a]);
+    expectState(2, State::Open, 2);
+    expectState(3, State::Locked, 0);
+}
+
 TEST_F(LevelScreenTest, AfterTheLastLevelNothingIsOpen) {
     openLevels(4, 50);
     for (int a : {0, 24, 49}) expectState(a, State::Completed, TranslateVariableText::wordsInLevel[a]);

@@ -34,6 +34,11 @@ protected:
         player->stepFrames(3);
     }
     static std::string fileOf(const SaveValue& s) { return SaveCodec::encode(SavesValuesData(s)); }
+    // A new process on the same folders: its front end installs its transfer again.
+    void restartWithTransfer() {
+        restart();
+        eng::FileTransfer::install(transfer.get());
+    }
 
     std::unique_ptr<FakeFileTransfer> transfer = std::make_unique<FakeFileTransfer>();
 };
@@ -50,7 +55,7 @@ TEST_F(SaveFileMenuTest, NoMenuWhereFilesCannotBeMoved) {
 TEST_F(SaveFileMenuTest, DownloadOffersTheSaveFileAsItIs) {
     for (int language : {0, 5}) {
         SCOPED_TRACE(language);
-        restart();
+        restartWithTransfer();
         transfer->offered.clear();
         openStart(language);
         player->tap("SaveFileButton");
@@ -84,7 +89,7 @@ TEST_F(SaveFileMenuTest, AFileThatIsNoSaveIsRefusedAndNothingChanges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        restart();
+        restartWithTransfer();
         transfer->picks = 0;
         openStart(2);
         const std::string before = saveBytes();
