@@ -1,4 +1,5 @@
 #include "engine/backend/ContentFetch.h"
+
 #include "engine/process/ProcessValues.h"
 
 namespace eng {
@@ -7,6 +8,7 @@ ContentFetch*& current() {
     static ContentFetch* fetch = nullptr;
     return fetch;
 }
+
 [[maybe_unused]] const bool kRegistered =
     ProcessValues::add("ContentFetch", [] { current() = nullptr; }, ProcessValues::Kind::Setup);
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/backend/FileTransfer.h"
+
 #include "engine/process/ProcessValues.h"
 
 namespace eng {
@@ -7,6 +8,7 @@ FileTransfer*& current() {
     static FileTransfer* transfer = nullptr;
     return transfer;
 }
+
 [[maybe_unused]] const bool kRegistered =
     ProcessValues::add("FileTransfer", [] { current() = nullptr; }, ProcessValues::Kind::Setup);
 }  // namespace

@@ -165,6 +165,9 @@ TEST_P(GridGlide, MidGlideATileIsDrawnOnItsWayAndTakesTheTap) {
 }
 
 TEST_P(GridGlide, AWordSpeltMidGlideFliesIntoItsPhoto) {
+    // Fixed draws: only some grids have a word whose tiles all glide, in view and uncovered,
+    // just after the first word retires; the environment's own seed gives one at both sizes.
+    eng::Random::seed(TestEnvironment::kSeed);
     openBoard(2);
     spell(0);
     for (int i = 0; i < 120 && photo(0)->view().activeSelf(); ++i) player->stepFrames(1);

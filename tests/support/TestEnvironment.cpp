@@ -91,8 +91,8 @@ void TestEnvironment::install() {
 }
 
 void TestEnvironment::restartProcess() {
-    eng::ProcessValues::reset();
-    install();
+    eng::ProcessValues::resetPlay();
+    eng::Random::seed(seed());
 }
 
 TestEnvironment::~TestEnvironment() {

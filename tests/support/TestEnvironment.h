@@ -38,9 +38,9 @@ public:
     TestEnvironment(const TestEnvironment&) = delete;
     TestEnvironment& operator=(const TestEnvironment&) = delete;
 
-    // The game quits and starts again as a new process on the same folders: every
-    // process-wide value put back, then the data folder, resource root, seed, SDK and log
-    // capture set up again (live log captures, this one too, keep listening).
+    // The game quits and the same program starts again: the game's own process-wide values
+    // put back and the generator seeded again; what the program set up before the first
+    // screen (folders, settings, the SDK, the front end's hooks, log sinks) stays.
     void restartProcess();
 
     const std::filesystem::path& folder() const { return folder_; }
