@@ -86,6 +86,20 @@ TEST_F(Hints, ASavedSliceCountOutOfRangeIsTakenAsTheNearestOne) {
     }
 }
 
+// The slice list may hold a word twice: the replay follows its later entry.
+TEST_F(Hints, AReplayFollowsTheLastEntryOfAWordSavedTwice) {
+    writeLevel(0, kTenWords);
+    SaveValue s;
+    s.falseName[0] = {"XY"};
+    s.indexTakeHintSmall[0] = {0, 0};
+    s.iTHS[0] = {0, 1};
+    s.ValueSave();
+    openBoard(0);
+    closeRules();
+    viewPhoto(0);
+    EXPECT_EQ(hintLabel(), "HOUS");
+}
+
 struct PriceCase {
     const char* name;
     int offer;

@@ -45,6 +45,25 @@ const MenuWrite kMenuWrites[] = {
      [](SaveValue& s) { s.sound = true; }},
     {"StandardTiles", ScreenIndex::Start, [](auto& t) { t.player->tap("SmallTiles"); },
      [](SaveValue& s) { s.sizeTiles = 0; }},
+    // Two switches on one screen: each writes over what the other has just saved.
+    {"StandardTilesThenSound", ScreenIndex::Start,
+     [](auto& t) {
+         t.player->tap("SmallTiles");
+         t.player->tap("SoundSwitch");
+     },
+     [](SaveValue& s) {
+         s.sizeTiles = 0;
+         s.sound = true;
+     }},
+    {"SoundThenStandardTiles", ScreenIndex::Start,
+     [](auto& t) {
+         t.player->tap("SoundSwitch");
+         t.player->tap("SmallTiles");
+     },
+     [](SaveValue& s) {
+         s.sizeTiles = 0;
+         s.sound = true;
+     }},
     {"LanguageChosenAgain", ScreenIndex::Start,
      [](auto& t) {
          t.player->tapLabel("language");
