@@ -101,6 +101,30 @@ TEST_F(Photos, BoughtSlicesAreShownAgainFreeAfterLeavingAndComingBack) {
     EXPECT_EQ(hints().manySlice, 2);  // the next small hint adds "E"
 }
 
+// Another photo ends what the last one started: its replay, the slice run and the letters
+// in the hint label. The next slice comes from the new photo's word.
+TEST_F(Photos, AnotherPhotoEndsTheSliceRunAndTheReplayOfTheLast) {
+    writeLevel(12, kTenWords);
+    SaveValue s;
+    s.coins = 1000;
+    s.ValueSave();
+    openBoard(12);
+    viewPhoto(0);
+    takeOffer(0);
+    viewPhoto(0);
+    ASSERT_EQ(hintLabel(), "HO");
+    ASSERT_TRUE(image().usedHint);
+
+    viewPhoto(1);
+    EXPECT_EQ(hintLabel(), "");
+    EXPECT_FALSE(image().usedHint);
+    EXPECT_EQ(hints().smalwhatWord, -1);
+    takeOffer(0);
+    EXPECT_EQ(hintLabel(), "TR");
+    EXPECT_EQ(saved().indexTakeHintSmall[0], (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(saved().iTHS[0], (std::vector<int32_t>{0, 0}));
+}
+
 // A word shown whole: by small hints its last slice index is its slice count less one, by
 // a big hint its slice count.
 struct WholeCase {
