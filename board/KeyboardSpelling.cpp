@@ -6,6 +6,7 @@
 #include "data/TextCase.h"
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"
+#include "engine/components/ScrollArea.h"
 #include "engine/screen/Runtime.h"
 #include "engine/view/View.h"
 
@@ -53,7 +54,17 @@ void KeyboardSpelling::key(std::string_view utf8) {
         erase();
     else
         letter(TextCase::upper(utf8));
+    revealLastSelected();
     fieldAfterLastKey_ = text_->field->text;
+}
+
+void KeyboardSpelling::revealLastSelected() const {
+    // A typed letter may light a tile scrolled out of the grid's view: bring it in, so the
+    // player sees which tile the key took.
+    if (text_->field->text == fieldAfterLastKey_) return;
+    auto* area = board_->scroll->get<eng::ScrollArea>();
+    const auto selected = text_->selectedTiles();
+    if (area && !selected.empty()) area->reveal(selected.back()->view().rect);
 }
 
 void KeyboardSpelling::erase() {

@@ -53,6 +53,7 @@ private:
     void letter(const std::string& upper);
     void refuse(const std::string& upper);
     void erase();
+    void revealLastSelected() const;
     // A tap, a clear or a solved word changed the field: the keys start afresh.
     void forgetWhenFieldChanged();
 

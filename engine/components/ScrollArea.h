@@ -35,6 +35,15 @@ public:
     float clipInset = 0;
     Rect shownBand(const Rect& r) const { return {r.x, r.y + clipInset, r.w, std::max(0.0f, r.h - 2 * clipInset)}; }
 
+    // Asks the next layout pass to scroll, easing and resting on a step, until the child
+    // laid out at `childRect` (in the area's content, as the layout placed it) is wholly in
+    // the shown band; nothing moves when it already is, or while a drag holds the area.
+    void reveal(const Rect& childRect) {
+        revealTop = childRect.y;
+        revealBottom = childRect.y + childRect.h;
+        revealWanted = true;
+    }
+
     // Kept by the layout pass and the runtime's input.
     bool held = false;  // a drag has it
     bool settling = false;
@@ -45,6 +54,8 @@ public:
     float dragVelocity = 0;  // design units a second, content upwards
     float dragTravel = 0;    // since dragSampled
     double dragSampled = 0;
+    bool revealWanted = false;  // set by reveal(), taken by the next layout pass
+    float revealTop = 0, revealBottom = 0;
 };
 
 }  // namespace eng

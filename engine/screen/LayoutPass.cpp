@@ -100,6 +100,23 @@ void settleTo(ScrollArea& s, float target, double now) {
     s.settleStart = now;
 }
 
+// Scrolls as little as it takes, in whole steps, for the wanted child to be wholly shown.
+void revealWanted(const View& v, ScrollArea& s, double now) {
+    s.revealWanted = false;
+    if (s.held) return;
+    const float from = s.settling ? s.settleTo : s.offset;
+    const float bandTop = from + s.clipInset, bandBottom = from + v.rect.h - s.clipInset;
+    float to = from;
+    if (s.revealTop < bandTop)
+        to = s.revealTop - s.clipInset;
+    else if (s.revealBottom > bandBottom)
+        to = s.revealBottom - v.rect.h + s.clipInset;
+    if (to == from) return;
+    if (s.restStep > 0) to = (to < from ? std::floor(to / s.restStep) : std::ceil(to / s.restStep)) * s.restStep;
+    to = std::clamp(to, 0.0f, mostOffset(v, s));
+    if (to != from) settleTo(s, to, now);
+}
+
 void clampScroll(View& v, ScrollArea& s) {
     s.offset = std::clamp(s.offset, 0.0f, mostOffset(v, s));
     v.setContentScroll(s.offset);
@@ -121,6 +138,7 @@ bool measure(View& v, ScrollArea& s, double now) {
         // tiles glide, instead of jumping.
         settleTo(s, restNear(v, s, s.offset), now);
     }
+    if (s.revealWanted) revealWanted(v, s, now);
     if (!s.settling) {
         clampScroll(v, s);
         return false;

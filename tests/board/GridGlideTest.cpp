@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "BoardFixture.h"
 #include "board/EntryFeedback.h"
@@ -7,7 +8,8 @@
 
 // The grid when a word's tiles retire: the others glide into the gaps and end where a
 // jumping grid puts them, a tile is tapped where it is seen mid-way, and the grid's window
-// shows whole rows at both tile sizes, also after the player scrolls it.
+// shows whole rows at both tile sizes, also after the player scrolls it or types a tile that
+// was out of view.
 namespace {
 
 constexpr const char* kTwentyWords =
@@ -274,6 +276,55 @@ TEST_P(GridGlide, TheGridShowsWholeRowsAtRest) {
     player->stepFrames(1);
     EXPECT_FLOAT_EQ(area().offset, area().contentHeight - grid().rect.h);
     expectWholeRows("the wheel to the end");
+}
+
+TEST_P(GridGlide, ATypedTileOutOfViewIsScrolledIntoIt) {
+    openBoard(2);
+    const Size size = GetParam();
+    // The slice of each shown letter tile in grid order, and whether an earlier one has it
+    // too (typing takes the first in grid order).
+    auto firstWithItsSlice = [&](auto outOfView) -> eng::View* {
+        runtime().layout();
+        const eng::Rect band = area().shownBand(grid().screenRect());
+        std::set<std::string> seen;
+        for (auto& t : grid().children()) {
+            auto* tile = t->get<PrefabComponentTiles>();
+            if (!t->activeSelf() || !tile || !tile->tileText || tile->tileText->text.empty()) continue;
+            const std::string slice = tile->tileText->text;
+            const bool first = seen.insert(slice).second;
+            const eng::Rect r = t->screenRect();
+            // One-letter slices might be replaced by a pair when the next key comes.
+            if (first && slice.size() == 2 && outOfView(r, band)) return t.get();
+        }
+        return nullptr;
+    };
+    auto shown = [&](eng::View& t) {
+        runtime().layout();
+        const eng::Rect band = area().shownBand(grid().screenRect());
+        const eng::Rect r = t.screenRect();
+        return r.y >= band.y && r.y + r.h <= band.y + band.h;
+    };
+    auto below = [](const eng::Rect& r, const eng::Rect& band) { return r.y >= band.y + band.h; };
+    eng::View* low = firstWithItsSlice(below);
+    ASSERT_NE(low, nullptr) << "no letter tile below the grid's view to type";
+    player->type(low->get<PrefabComponentTiles>()->tileText->text);
+    EXPECT_TRUE(low->get<PrefabComponentTiles>()->clickButton) << "the typed tile is selected";
+    player->stepSeconds(eng::ScrollArea::kSettleSeconds + 2 * kFrame);
+    EXPECT_TRUE(shown(*low)) << "the typed tile is in view";
+    EXPECT_FLOAT_EQ(std::fmod(area().offset, size.pitch), 0) << "and the grid rests on a row";
+
+    // Backspace leaves the grid where it is; a tile above the view is brought down again.
+    const float offset = area().offset;
+    player->pressBackspace();
+    player->stepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(area().offset, offset);
+    auto above = [](const eng::Rect& r, const eng::Rect& band) { return r.y + r.h <= band.y; };
+    eng::View* high = firstWithItsSlice(above);
+    ASSERT_NE(high, nullptr);
+    player->type(high->get<PrefabComponentTiles>()->tileText->text);
+    player->stepSeconds(eng::ScrollArea::kSettleSeconds + 2 * kFrame);
+    EXPECT_TRUE(shown(*high));
+    EXPECT_FLOAT_EQ(std::fmod(area().offset, size.pitch), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, GridGlide, ::testing::ValuesIn(kSizes),
