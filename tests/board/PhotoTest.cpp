@@ -1,7 +1,17 @@
 #include "BoardFixture.h"
 #include "board/ImageSizeAnim.h"
 
-using Photos = BoardFixture;
+class Photos : public BoardFixture {
+protected:
+    // Level 12 of kTenWords with 1000 coins to spend on hints.
+    void openWithCoins() {
+        writeLevel(12, kTenWords);
+        SaveValue s;
+        s.coins = 1000;
+        s.ValueSave();
+        openBoard(12);
+    }
+};
 
 TEST_F(Photos, OneTilePerPictureInLoaderOrderWithItsWordsLetterCount) {
     writeLevel(12, "HOUSE, DOG,CAT,ЁЖИК,SUN,MOON,STAR,FISH,BIRD,APPLE");
@@ -71,11 +81,7 @@ TEST_F(Photos, APhotoWithoutBoughtSlicesIsSelectedAndHighlightedAlone) {
 }
 
 TEST_F(Photos, BoughtSlicesAreShownAgainFreeAfterLeavingAndComingBack) {
-    writeLevel(12, kTenWords);
-    SaveValue s;
-    s.coins = 1000;
-    s.ValueSave();
-    openBoard(12);
+    openWithCoins();
     viewPhoto(0);
     takeOffer(0);
     takeOffer(0);
@@ -104,11 +110,7 @@ TEST_F(Photos, BoughtSlicesAreShownAgainFreeAfterLeavingAndComingBack) {
 // Another photo ends what the last one started: its replay, the slice run and the letters
 // in the hint label. The next slice comes from the new photo's word.
 TEST_F(Photos, AnotherPhotoEndsTheSliceRunAndTheReplayOfTheLast) {
-    writeLevel(12, kTenWords);
-    SaveValue s;
-    s.coins = 1000;
-    s.ValueSave();
-    openBoard(12);
+    openWithCoins();
     viewPhoto(0);
     takeOffer(0);
     viewPhoto(0);
