@@ -41,7 +41,8 @@ struct DrawItem {
     TextRim rim;                 // Text: width 0 draws the glyphs alone
     bool hasClip = false;        // clip to `clip` (design units, untransformed)
     Rect clip;
-    // Every field: a frame equal to the last one is not drawn again.
+    // Every field: a frame equal to the last one is not drawn again. (DrawListBuilder::next
+    // resets the fields one by one: a new field is reset there too.)
     bool operator==(const DrawItem&) const = default;
 };
 

@@ -29,6 +29,14 @@ Color faded(Color c, float alpha) {
 
 // Whether `box` through `m` lies outside `clip` by more than its own size.
 bool farOutside(const Affine& m, const Rect& box, const Rect& clip) {
+    if (m.b == 0 && m.c == 0) {
+        // Upright (most views): the box stays a box.
+        const float xa = m.a * box.x + m.tx, xb = m.a * (box.x + box.w) + m.tx;
+        const float ya = m.d * box.y + m.ty, yb = m.d * (box.y + box.h) + m.ty;
+        const float x0 = std::min(xa, xb), x1 = std::max(xa, xb), y0 = std::min(ya, yb), y1 = std::max(ya, yb);
+        const float mx = x1 - x0 + 2, my = y1 - y0 + 2;
+        return x1 + mx < clip.x || x0 - mx > clip.x + clip.w || y1 + my < clip.y || y0 - my > clip.y + clip.h;
+    }
     Vec2 p[4] = {m.apply({box.x, box.y}), m.apply({box.x + box.w, box.y}), m.apply({box.x, box.y + box.h}),
                  m.apply({box.x + box.w, box.y + box.h})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
@@ -47,13 +55,23 @@ DrawItem& DrawListBuilder::next(DrawList& out) {
         ++used_;
         return out.items.emplace_back();
     }
+    // Field by field: a whole new item would build and move its buffers on every frame.
     DrawItem& it = out.items[used_++];
-    std::string picture = std::move(it.picture);
-    std::vector<std::string> lines = std::move(it.lines);
-    it = DrawItem{};
-    picture.clear();
-    it.picture = std::move(picture);
-    it.lines = std::move(lines);  // assigned or cleared by the caller
+    static const DrawItem kFresh;
+    it.kind = kFresh.kind;
+    it.rect = kFresh.rect;
+    it.transform = kFresh.transform;
+    it.color = kFresh.color;
+    it.cornerRadius = kFresh.cornerRadius;
+    it.outline = kFresh.outline;
+    it.picture.clear();
+    it.preserveAspect = kFresh.preserveAspect;
+    // `lines` is assigned or cleared by the caller.
+    it.fontSize = kFresh.fontSize;
+    it.align = kFresh.align;
+    it.rim = kFresh.rim;
+    it.hasClip = kFresh.hasClip;
+    it.clip = kFresh.clip;
     return it;
 }
 
