@@ -1,7 +1,17 @@
 #include "BoardFixture.h"
 #include "board/ImageSizeAnim.h"
 
-using Photos = BoardFixture;
+class Photos : public BoardFixture {
+protected:
+    // Level 12 of kTenWords with 1000 coins to spend on hints.
+    void openWithCoins() {
+        writeLevel(12, kTenWords);
+        SaveValue s;
+        s.coins = 1000;
+        s.ValueSave();
+        openBoard(12);
+    }
+};
 
 TEST_F(Photos, OneTilePerPictureInLoaderOrderWithItsWordsLetterCount) {
     writeLevel(12, "HOUSE, DOG,CAT,ЁЖИК,SUN,MOON,STAR,FISH,BIRD,APPLE");
@@ -71,11 +81,7 @@ TEST_F(Photos, APhotoWithoutBoughtSlicesIsSelectedAndHighlightedAlone) {
 }
 
 TEST_F(Photos, BoughtSlicesAreShownAgainFreeAfterLeavingAndComingBack) {
-    writeLevel(12, kTenWords);
-    SaveValue s;
-    s.coins = 1000;
-    s.ValueSave();
-    openBoard(12);
+    openWithCoins();
     viewPhoto(0);
     takeOffer(0);
     takeOffer(0);
@@ -99,6 +105,26 @@ TEST_F(Photos, BoughtSlicesAreShownAgainFreeAfterLeavingAndComingBack) {
     EXPECT_TRUE(highlighted(*photo(0)));
     EXPECT_EQ(hints().smalwhatWord, 0);
     EXPECT_EQ(hints().manySlice, 2);  // the next small hint adds "E"
+}
+
+// Another photo ends what the last one started: its replay, the slice run and the letters
+// in the hint label. The next slice comes from the new photo's word.
+TEST_F(Photos, AnotherPhotoEndsTheSliceRunAndTheReplayOfTheLast) {
+    openWithCoins();
+    viewPhoto(0);
+    takeOffer(0);
+    viewPhoto(0);
+    ASSERT_EQ(hintLabel(), "HO");
+    ASSERT_TRUE(image().usedHint);
+
+    viewPhoto(1);
+    EXPECT_EQ(hintLabel(), "");
+    EXPECT_FALSE(image().usedHint);
+    EXPECT_EQ(hints().smalwhatWord, -1);
+    takeOffer(0);
+    EXPECT_EQ(hintLabel(), "TR");
+    EXPECT_EQ(saved().indexTakeHintSmall[0], (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(saved().iTHS[0], (std::vector<int32_t>{0, 0}));
 }
 
 // A word shown whole: by small hints its last slice index is its slice count less one, by

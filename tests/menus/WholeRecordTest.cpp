@@ -34,6 +34,11 @@ void clearEnglish(SaveValue& s) {
     s.falseName[0].clear();
 }
 
+void standardTilesWithSound(SaveValue& s) {
+    s.sizeTiles = 0;
+    s.sound = true;
+}
+
 const MenuWrite kMenuWrites[] = {
     {"ProgressReset", ScreenIndex::LevelSelection,
      [](auto& t) {
@@ -45,25 +50,11 @@ const MenuWrite kMenuWrites[] = {
      [](SaveValue& s) { s.sound = true; }},
     {"StandardTiles", ScreenIndex::Start, [](auto& t) { t.player->tap("SmallTiles"); },
      [](SaveValue& s) { s.sizeTiles = 0; }},
-    // Two switches on one screen: each writes over what the other has just saved.
-    {"StandardTilesThenSound", ScreenIndex::Start,
-     [](auto& t) {
-         t.player->tap("SmallTiles");
-         t.player->tap("SoundSwitch");
-     },
-     [](SaveValue& s) {
-         s.sizeTiles = 0;
-         s.sound = true;
-     }},
-    {"SoundThenStandardTiles", ScreenIndex::Start,
-     [](auto& t) {
-         t.player->tap("SoundSwitch");
-         t.player->tap("SmallTiles");
-     },
-     [](SaveValue& s) {
-         s.sizeTiles = 0;
-         s.sound = true;
-     }},
+    // Two switches on one screen, in either order: each writes over what the other saved.
+    {"StandardTilesThenSound", ScreenIndex::Start, [](auto& t) { t.player->tap("SmallTiles"), t.player->tap("SoundSwitch"); },
+     standardTilesWithSound},
+    {"SoundThenStandardTiles", ScreenIndex::Start, [](auto& t) { t.player->tap("SoundSwitch"), t.player->tap("SmallTiles"); },
+     standardTilesWithSound},
     {"LanguageChosenAgain", ScreenIndex::Start,
      [](auto& t) {
          t.player->tapLabel("language");
