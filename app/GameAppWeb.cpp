@@ -31,6 +31,10 @@ namespace {
 // WebGL where the page has it; else SDL's software drawing, into a surface of the page's
 // size (SDL's software canvas knows no pixel density).
 eng::sdl::SdlWindow::Options windowOptions() {
+    if (eng::web::PageHooks::softwareWanted()) {
+        eng::Log::debug("the page asks for software drawing, at the page's resolution");
+        return {.software = true, .highDensity = false};
+    }
     bool webgl = eng::web::PageHooks::webglAvailable();
     if (!webgl) eng::Log::error("this browser has no WebGL: the game draws in software, at the page's resolution");
     return {.software = !webgl, .highDensity = webgl};
