@@ -282,11 +282,13 @@ TEST_P(GridGlide, ATypedTileOutOfViewIsScrolledIntoIt) {
     openBoard(2);
     const Size size = GetParam();
     // The slice of each shown letter tile in grid order, and whether an earlier one has it
-    // too (typing takes the first in grid order).
-    auto firstWithItsSlice = [&](auto outOfView) -> eng::View* {
+    // too (typing takes the first in grid order). `last`: the last such tile out of view,
+    // else the first.
+    auto firstWithItsSlice = [&](auto outOfView, bool last = false) -> eng::View* {
         runtime().layout();
         const eng::Rect band = area().shownBand(grid().screenRect());
         std::set<std::string> seen;
+        eng::View* found = nullptr;
         for (auto& t : grid().children()) {
             auto* tile = t->get<PrefabComponentTiles>();
             if (!t->activeSelf() || !tile || !tile->tileText || tile->tileText->text.empty()) continue;
@@ -294,9 +296,12 @@ TEST_P(GridGlide, ATypedTileOutOfViewIsScrolledIntoIt) {
             const bool first = seen.insert(slice).second;
             const eng::Rect r = t->screenRect();
             // One-letter slices might be replaced by a pair when the next key comes.
-            if (first && slice.size() == 2 && outOfView(r, band)) return t.get();
+            if (first && slice.size() == 2 && outOfView(r, band)) {
+                found = t.get();
+                if (!last) break;
+            }
         }
-        return nullptr;
+        return found;
     };
     auto shown = [&](eng::View& t) {
         runtime().layout();
@@ -305,7 +310,9 @@ TEST_P(GridGlide, ATypedTileOutOfViewIsScrolledIntoIt) {
         return r.y >= band.y && r.y + r.h <= band.y + band.h;
     };
     auto below = [](const eng::Rect& r, const eng::Rect& band) { return r.y >= band.y + band.h; };
-    eng::View* low = firstWithItsSlice(below);
+    // The lowest such tile: where the tiles lie is drawn anew for every seed, and scrolling
+    // down the furthest leaves the most tiles above the view for the second half.
+    eng::View* low = firstWithItsSlice(below, true);
     ASSERT_NE(low, nullptr) << "no letter tile below the grid's view to type";
     player->type(low->get<PrefabComponentTiles>()->tileText->text);
     EXPECT_TRUE(low->get<PrefabComponentTiles>()->clickButton) << "the typed tile is selected";
