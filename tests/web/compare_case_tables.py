@@ -8,8 +8,14 @@ from pathlib import Path
 
 def main():
     native, web = sys.argv[1], Path(sys.argv[2])
+    # No web build at all is a skip (./test builds it first); a web build without the table
+    # is a fault of that build.
+    tree = web.parents[3]
+    if not tree.exists():
+        print(f"the web version is not built in {tree}: run tools/web/build.sh (./test does it first)")
+        return 77
     if not web.exists():
-        print(f"{web} is missing: build the web version first (tools/web/build.sh)")
+        print(f"{web} is missing from the web build: build it again (tools/web/build.sh)")
         return 1
     want = subprocess.run([native], capture_output=True, text=True, check=True).stdout
     # node 18 and later fetch on their own unless told not to, which emscripten's loader trips on.
