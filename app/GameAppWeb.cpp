@@ -1,5 +1,5 @@
-// The game in a browser tab: the window's front end (SDL drawing into the page's canvas
-// through WebGL, SDL_ttf text, SDL_mixer sound), driven by the browser's frames.
+// The game in a browser tab: the window's front end (drawing into the page's canvas
+// in software or through WebGL, SDL_ttf text, SDL_mixer sound), driven by the browser's frames.
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlSoundOutput.h"
 #include "platform/sdl/SdlTextMetrics.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/web/CanvasRenderer.h"
 #include "platform/web/FrameMeter.h"
 #include "platform/web/MainLoop.h"
 #include "platform/web/PageHooks.h"
@@ -28,16 +29,14 @@
 
 namespace {
 
-// WebGL where the page has it; else SDL's software drawing, into a surface of the page's
-// size (SDL's software canvas knows no pixel density).
+// Software drawing at the canvas's full pixel size, which is faster than SDL's WebGL on a
+// dense phone screen; WebGL when the page asks for it and has it. SDL's window keeps a
+// software renderer then, which leaves the canvas free for a 2D context.
 eng::sdl::SdlWindow::Options windowOptions() {
-    if (eng::web::PageHooks::softwareWanted()) {
-        eng::Log::debug("the page asks for software drawing, at the page's resolution");
-        return {.software = true, .highDensity = false};
-    }
+    if (eng::web::PageHooks::softwareWanted()) return {.software = true};
     bool webgl = eng::web::PageHooks::webglAvailable();
-    if (!webgl) eng::Log::error("this browser has no WebGL: the game draws in software, at the page's resolution");
-    return {.software = !webgl, .highDensity = webgl};
+    if (!webgl) eng::Log::error("this browser has no WebGL: the game draws in software");
+    return {.software = !webgl};
 }
 
 // Everything the frames use, alive for as long as the page runs them.
@@ -50,7 +49,7 @@ struct BrowserGame {
           renderer(window.renderer(), font, true),
           input(window),
           webInput(input) {
-        if (window.software()) renderer.drawIntoWindowSurface(window.window());
+        if (window.software()) canvas = std::make_unique<eng::web::CanvasRenderer>(font);
         try {
             audio.emplace(eng::sdl::SdlLibrary::Parts{.audio = true});
             // The page's audio starts suspended, until the first tap or key.
@@ -67,6 +66,7 @@ struct BrowserGame {
     eng::sdl::SdlTextMetrics metrics;
     eng::sdl::SdlWindow window;
     eng::sdl::SdlRenderer renderer;
+    std::unique_ptr<eng::web::CanvasRenderer> canvas;  // drawing in software instead
     eng::sdl::SdlInput input;
     eng::web::WebInput webInput;
     std::optional<eng::sdl::SdlSoundOutput> sound;
@@ -127,7 +127,7 @@ int GameApp::runInBrowser() {
     eng::Links::setOpener(&game->links);
     game->autoplay.passThrough(&game->webInput);
     game->runtime = std::make_unique<eng::Runtime>(eng::Backends{
-        &game->renderer,
+        game->canvas ? static_cast<eng::Renderer*>(game->canvas.get()) : &game->renderer,
         options_.autoplay ? static_cast<eng::InputSource*>(&game->autoplay) : &game->webInput, &game->metrics,
         game->sound ? &*game->sound : nullptr});
     if (int status = play(*game->runtime); status != 0) return status;

@@ -23,8 +23,9 @@ struct PageHooks {
     static void resumeSoundOnInput();
     // Whether the page can draw with WebGL; without it the game draws in software.
     static bool webglAvailable();
-    // "?draw=software" in the page's address: the game draws in software even with WebGL
-    // (at the page's resolution), to compare the two paths' frame times.
+    // The game draws in software, at the canvas's full pixel size, unless the page's address
+    // asks for "?draw=webgl" (SDL's WebGL renderer, slower on a dense phone screen; kept to
+    // compare the two paths' frame times).
     static bool softwareWanted();
     // Waits until the GPU has drawn what the frame sent it, so that a measured frame holds
     // the drawing too (only while measuring: it costs the overlap of game and GPU).

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "engine/backend/Backends.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng::sdl {
+class Font;
+class SdlRenderer;
+}  // namespace eng::sdl
+
+namespace eng::web {
+
+// Software drawing at the canvas's full pixel size: SDL's window surface in the browser
+// is only the page's CSS size, so text would be soft on a dense screen. Each frame is
+// drawn by the blitter into a surface of our own the canvas's size and put on the canvas's
+// 2D context. SDL's software renderer is bound to its surface, and the cached text and
+// pictures to that renderer, so a new canvas size makes all three anew.
+class CanvasRenderer : public Renderer {
+public:
+    explicit CanvasRenderer(sdl::Font& font);
+    ~CanvasRenderer() override;
+    CanvasRenderer(const CanvasRenderer&) = delete;
+    CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+    void draw(const DrawList& frame) override;
+
+private:
+    void drop();
+
+    sdl::Font& font_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<sdl::SdlRenderer> drawer_;
+};
+
+}  // namespace eng::web
