@@ -65,6 +65,18 @@ function bytesOf(log, from, test) {
 
 // ---- the game in the page -------------------------------------------------------------------
 
+// The canvas holds a pixel for every device pixel it covers: a game drawn at the page's CSS
+// size and stretched would show soft text on a phone.
+async function checkFullDensity(page) {
+  const c = await page.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return { w: Module.canvas.width, h: Module.canvas.height, cssW: r.width, cssH: r.height, dpr: devicePixelRatio };
+  });
+  const near = (px, css) => Math.abs(px - css * c.dpr) <= 1;
+  if (!near(c.w, c.cssW) || !near(c.h, c.cssH))
+    fail("the canvas is " + c.w + "x" + c.h + " pixels for " + c.cssW + "x" + c.cssH + " CSS pixels at density " + c.dpr);
+}
+
 async function waitReady(page) {
   await page.waitForFunction(() => window.quillmereState && ["ready", "failed"].includes(window.quillmereState.phase), {
     timeout: TIMEOUT,
@@ -293,6 +305,7 @@ async function main() {
     await page.goto(url);
     await waitReady(page);
     if ((await screenIndex(page)) !== 0) fail("a new player starts on the language screen");
+    await checkFullDensity(page);
     await page.screenshot({ path: path.join(args.out, "phone-language.png") });
 
     await runScript(page);
@@ -405,11 +418,12 @@ async function main() {
     await page.setOfflineMode(false);
 
     step = "desktop viewport";
-    // A desktop window: the same game letterboxed into a wide tab.
+    // A desktop window: the same game letterboxed into a wide tab, drawn through WebGL (the
+    // phone above drew in software), clicked to the level list.
     const desk = await browser.newPage();
     failPage = desk;
     await desk.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
-    await desk.goto(url);
+    await desk.goto(url + "&draw=webgl");
     await waitReady(desk);
     await desk.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 3, { timeout: TIMEOUT });
     await desk.mouse.click(...Object.values(await reachablePoint(desk, "view", "Play")));
