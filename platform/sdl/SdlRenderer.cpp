@@ -276,8 +276,13 @@ void SdlRenderer::draw(const DrawList& frame) {
             if (!backdrop_.inLayer(i)) drawItem(i);
     } else {
         auto vp = box_.viewport();
-        if (vp.x > 0 || vp.y > 0 || vp.w < w || vp.h < h) fill({0, 0, w, h}, {0, 0, 0, 255});  // the letterbox bars
-        if (cover == kNoCover) fill({vp.x, vp.y, vp.w, vp.h}, bg);
+        // The letterbox bars take the background's colour, so a phone or a window of another
+        // shape shows the game's paper round the design space rather than black bands.
+        const bool bars = vp.x > 0 || vp.y > 0 || vp.w < w || vp.h < h;
+        if (bars)
+            fill({0, 0, w, h}, bg);
+        else if (cover == kNoCover)
+            fill({vp.x, vp.y, vp.w, vp.h}, bg);
         if (plan == BackdropCache::Plan::Make) {
             for (size_t i = 0; i < n; ++i)
                 if (backdrop_.inLayer(i)) drawItem(i);

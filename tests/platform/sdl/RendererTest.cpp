@@ -265,10 +265,18 @@ TEST(SdlRenderer, LetterboxesIntoAnOutputOfAnotherShape) {
     canvas.draw(frame);
     // 1920 design units tall in 600 pixels: 0.3125 px per unit, 337.5 px wide, centred.
     expectProbes(canvas, {
-        {"bar on the left", 100, 300, {0, 0, 0, 255}},
-        {"bar on the right", 500, 300, {0, 0, 0, 255}},
+        {"bar on the left, in the background's colour", 100, 300, kGreyPx},
+        {"bar on the right", 500, 300, kGreyPx},
         {"design space", 300, 300, kGreyPx},
         {"top strip of the design space", 300, 10, {255, 0, 0, 255}},
     });
     EXPECT_TRUE(near(canvas.pixelAt({540, 50}), {255, 0, 0, 255}));
+
+    // Under an opaque full-screen item nothing is cleared, but the bars still are.
+    frame.items = {rect({0, 0, 1080, 1920}, {0, 0, 1, 1})};
+    canvas.draw(frame);
+    expectProbes(canvas, {
+        {"bar under a full-screen item", 100, 300, kGreyPx},
+        {"design space under it", 300, 300, {0, 0, 255, 255}},
+    });
 }
