@@ -29,9 +29,9 @@
 
 namespace {
 
-// Software drawing at the canvas's full pixel size, which is faster than SDL's WebGL on a
-// dense phone screen; WebGL when the page asks for it and has it. SDL's window keeps a
-// software renderer then, which leaves the canvas free for a 2D context.
+// WebGL where the page has it; else, or when the page asks for it, software drawing at the
+// canvas's full pixel size. SDL's window keeps a software renderer then, which leaves the
+// canvas free for a 2D context.
 eng::sdl::SdlWindow::Options windowOptions() {
     if (eng::web::PageHooks::softwareWanted()) return {.software = true};
     bool webgl = eng::web::PageHooks::webglAvailable();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -11,24 +12,11 @@
 // clang-format off
 EM_JS(int, quillmere_canvas_width, (), { return Module.canvas ? Module.canvas.width : 0; });
 EM_JS(int, quillmere_canvas_height, (), { return Module.canvas ? Module.canvas.height : 0; });
-EM_JS(void, quillmere_canvas_put, (const void* pixels, int w, int h, int pitch), {
-    var canvas = Module.canvas;
-    var ctx = Module.quillmereContext || (Module.quillmereContext = canvas.getContext("2d"));
-    if (!ctx) return;
-    var image = Module.quillmereImage;
-    if (!image || image.width !== w || image.height !== h)
-        image = Module.quillmereImage = ctx.createImageData(w, h);
-    // 0xAARRGGBB words to the canvas's R, G, B, A bytes, opaque.
-    var out = new Uint32Array(image.data.buffer);
-    var words = pitch >> 2;
-    for (var y = 0; y < h; ++y) {
-        var from = (pixels >> 2) + y * words, to = y * w;
-        for (var x = 0; x < w; ++x) {
-            var v = HEAPU32[from + x];
-            out[to + x] = 0xff000000 | (v & 0x0000ff00) | ((v & 0xff) << 16) | ((v >> 16) & 0xff);
-        }
-    }
-    ctx.putImageData(image, 0, 0);
+EM_JS(void, quillmere_canvas_put, (const void* rgba, int w, int h), {
+    var ctx = Module.quillmereContext || (Module.quillmereContext = Module.canvas.getContext("2d"));
+    // A view of the game's memory, not a copy (made anew each frame: a growing memory
+    // replaces its buffer).
+    if (ctx) ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h), 0, 0);
 });
 // clang-format on
 
@@ -59,7 +47,17 @@ void CanvasRenderer::draw(const DrawList& frame) {
         drawer_->setDirectTarget(surface_);
     }
     drawer_->draw(frame);
-    quillmere_canvas_put(surface_->pixels, w, h, surface_->pitch);
+    // 0xAARRGGBB words to the canvas's R, G, B, A bytes, opaque.
+    rgba_.resize(size_t(w) * size_t(h));
+    uint32_t* out = rgba_.data();
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch);
+        for (int x = 0; x < w; ++x) {
+            uint32_t v = row[x];
+            *out++ = 0xff000000u | (v & 0x0000ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
+        }
+    }
+    quillmere_canvas_put(rgba_.data(), w, h);
 }
 
 }  // namespace eng::web

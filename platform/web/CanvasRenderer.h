@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/backend/Backends.h"
 
@@ -34,6 +36,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<sdl::SdlRenderer> drawer_;
+    std::vector<uint32_t> rgba_;  // the frame in the canvas's byte order
 };
 
 }  // namespace eng::web

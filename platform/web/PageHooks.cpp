@@ -40,8 +40,8 @@ EM_JS(int, quillmere_page_webgl, (), {
     }
 });
 EM_JS(int, quillmere_page_software_wanted, (), {
-    if (typeof location === "undefined") return 1;
-    return new URLSearchParams(location.search).get("draw") === "webgl" ? 0 : 1;
+    if (typeof location === "undefined") return 0;
+    return new URLSearchParams(location.search).get("draw") === "software" ? 1 : 0;
 });
 EM_JS(void, quillmere_page_finish_drawing, (), {
     // A browser may take finish() for a mere flush; reading a pixel back has to wait for

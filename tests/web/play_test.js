@@ -418,13 +418,14 @@ async function main() {
     await page.setOfflineMode(false);
 
     step = "desktop viewport";
-    // A desktop window: the same game letterboxed into a wide tab, drawn through WebGL (the
-    // phone above drew in software), clicked to the level list.
+    // A desktop window: the same game letterboxed into a wide tab on a dense screen, drawn in
+    // software (the phone above drew through WebGL), clicked to the level list.
     const desk = await browser.newPage();
     failPage = desk;
-    await desk.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
-    await desk.goto(url + "&draw=webgl");
+    await desk.setViewport({ width: 1280, height: 800, deviceScaleFactor: 2 });
+    await desk.goto(url + "&draw=software");
     await waitReady(desk);
+    await checkFullDensity(desk);
     await desk.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 3, { timeout: TIMEOUT });
     await desk.mouse.click(...Object.values(await reachablePoint(desk, "view", "Play")));
     await desk.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 1, { timeout: TIMEOUT });
