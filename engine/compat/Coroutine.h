@@ -1,5 +1,5 @@
 #pragma once
-// <coroutine>, or where a standard library has coroutines only as a technical specification
+// <coroutine>, or where a standard library keeps coroutines only under std::experimental
 // (the browser build's libc++), those names brought into std, which is where the compiler
 // looks for them. Elsewhere this is <coroutine> and nothing more.
 #if __has_include(<coroutine>)
