@@ -187,6 +187,18 @@ protected:
         player->stepSeconds(1.5f);
     }
 
+    // Level 12 of `words` with the first slice of `word` bought, open on the board with that
+    // word's photo viewed: its slice run is open and the photo names `word` to credit.
+    void openWithOneSliceBought(int word, const char* words = kTenWords) {
+        writeLevel(12, words);
+        SaveValue s;
+        s.indexTakeHintSmall[0] = {word};
+        s.iTHS[0] = {0};
+        s.ValueSave();
+        openBoard(12);
+        viewPhoto(word);
+    }
+
     std::string field() { return text().field->text; }
     std::string progress() { return board().lineProgress->text; }
     std::string coinsLabel() { return board().CoinsCount->text; }

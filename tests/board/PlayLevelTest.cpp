@@ -310,13 +310,7 @@ TEST_F(PlayLevel, BigTilesLayFourColumnsOf240) {
 using Crediting = BoardFixture;
 
 TEST_F(Crediting, AnotherWordSpeltAfterAPhotoWithBoughtSlicesIsCreditedToItself) {
-    writeLevel(12, kTenWords);
-    SaveValue s;
-    s.indexTakeHintSmall[0] = {0};
-    s.iTHS[0] = {0};
-    s.ValueSave();
-    openBoard(12);
-    viewPhoto(0);
+    openWithOneSliceBought(0);
     ASSERT_TRUE(image().usedHint);
     ASSERT_EQ(image().returnIndexButton, 0);
 
@@ -332,13 +326,7 @@ TEST_F(Crediting, AnotherWordSpeltAfterAPhotoWithBoughtSlicesIsCreditedToItself)
 }
 
 TEST_F(Crediting, AWordListedTwiceGoesToTheEntryThePhotoRevealed) {
-    writeLevel(12, "CAT,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE");
-    SaveValue s;
-    s.indexTakeHintSmall[0] = {2};
-    s.iTHS[0] = {0};
-    s.ValueSave();
-    openBoard(12);
-    viewPhoto(2);
+    openWithOneSliceBought(2, "CAT,TREE,CAT,DOG,SUN,MOON,STAR,FISH,BIRD,APPLE");
     spell(0);
     EXPECT_EQ(saved().indexSolvedWords[0], (std::vector<int32_t>{2}));
     EXPECT_EQ(text().Lname[0], "CAT");

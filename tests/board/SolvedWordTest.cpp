@@ -12,13 +12,7 @@ using SolvedWord = BoardFixture;
 // TREE's selected ones and HOUSE's highlighted ones alike, is put back, and so is the
 // selection and hint state.
 TEST_F(SolvedWord, LeavesEveryTileAndTheSelectionAndHintStateReset) {
-    writeLevel(12, kTenWords);
-    SaveValue s;
-    s.indexTakeHintSmall[0] = {0};
-    s.iTHS[0] = {0};
-    s.ValueSave();
-    openBoard(12);
-    viewPhoto(0);
+    openWithOneSliceBought(0);
     ASSERT_TRUE(image().usedHint);
     ASSERT_EQ(hints().smalwhatWord, 0);
     ASSERT_EQ(hints().manySlice, 1);
