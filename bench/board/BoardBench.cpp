@@ -166,17 +166,21 @@ struct BareBoard {
 void BM_BoardBuild(benchmark::State& state) {
     playLevelOf(static_cast<int>(state.range(0)));
     size_t tiles = 0;
+    long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto board = std::make_unique<BareBoard>();
+        const long before = g_allocations.load();
         state.ResumeTiming();
         board->main->StartCreate();
+        allocations = g_allocations.load() - before;
         tiles = board->main->TilesContainer.size();
         state.PauseTiming();
         board.reset();
         state.ResumeTiming();
     }
     state.counters["tiles"] = static_cast<double>(tiles);
+    state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_BoardBuild)->ArgName("words")->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/view/ObjectMemory.h"
 #include "engine/view/TreeRevision.h"
 
 namespace eng {
@@ -83,6 +84,9 @@ protected:
 class Component {
 public:
     virtual ~Component() = default;
+    // From the block of the template copy being made, if any (ObjectMemory).
+    static void* operator new(std::size_t bytes) { return ObjectMemory::allocate(bytes); }
+    static void operator delete(void* p) noexcept { ObjectMemory::release(p); }
 
     View& view() const { return *view_; }
     // Which engine type this is (game types report the engine type they derive from).
@@ -131,6 +135,7 @@ class Cloneable : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
+        static_assert(alignof(Derived) <= alignof(std::max_align_t), "ObjectMemory aligns no further");
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     size_t objectSize() const override { return sizeof(Derived); }

@@ -37,16 +37,43 @@ bool CloneMap::intoOriginal(const void* p) const {
     return it != extents_.begin() && at < std::prev(it)->second;
 }
 
-View& instantiateInto(const View& src, View& parent, CloneMap& map) {
+namespace {
+
+// What copyOf(src) cuts from ObjectMemory: the views, their components and their lists.
+std::size_t copyBytes(const View& src) {
+    std::size_t bytes = ObjectMemory::footprint(sizeof(View));
+    std::size_t components = 0, children = 0;
+    for (auto& c : src.components())
+        if (!c->destroyed()) {
+            bytes += ObjectMemory::footprint(c->objectSize());
+            ++components;
+        }
+    for (auto& ch : src.children())
+        if (!ch->destroyPending()) {
+            bytes += copyBytes(*ch);
+            ++children;
+        }
+    if (components) bytes += ObjectMemory::footprint(components * sizeof(std::unique_ptr<Component>));
+    if (children) bytes += ObjectMemory::footprint(children * sizeof(std::unique_ptr<View>));
+    return bytes;
+}
+
+}  // namespace
+
+// A copy of `src` and its subtree that belongs to no parent yet, so a view copied into
+// its own subtree cannot copy itself again.
+std::unique_ptr<View> copyOf(const View& src, CloneMap& map) {
     auto copy = std::make_unique<View>(src.name_, src.rect);
     copy->active_ = src.active_;
     copy->clip = src.clip;
     copy->persistent = src.persistent;
     copy->catchesTaps = src.catchesTaps;
     copy->drawsNearRect = src.drawsNearRect;
-    // A board copies its tile templates thousands of times: each list is allocated once.
-    copy->components_.reserve(src.components_.size());
-    copy->children_.reserve(src.children_.size());
+    // Each list is allocated once, at its final size.
+    copy->components_.reserve(static_cast<std::size_t>(
+        std::count_if(src.components_.begin(), src.components_.end(), [](auto& c) { return !c->destroyed(); })));
+    copy->children_.reserve(static_cast<std::size_t>(
+        std::count_if(src.children_.begin(), src.children_.end(), [](auto& ch) { return !ch->destroyPending_; })));
     map.add(&src, copy.get());
     map.addExtent(&src, sizeof(View));
     for (auto& c : src.components_) {
@@ -58,39 +85,26 @@ View& instantiateInto(const View& src, View& parent, CloneMap& map) {
         map.addExtent(dynamic_cast<const void*>(c.get()), c->objectSize());
         copy->attach(std::move(cc));
     }
-    View& placed = parent.addChild(std::move(copy));
     for (auto& ch : src.children_)
-        if (!ch->destroyPending_) instantiateInto(*ch, placed, map);
-    return placed;
+        if (!ch->destroyPending_) copy->addChild(copyOf(*ch, map));
+    return copy;
 }
 
 namespace {
 
+// Re-points each listed reference into the template at its copy, and notes one that still
+// points into the template: at a part of a view or component there rather than the object
+// itself, which the copy cannot re-point.
 class Repointer final : public References {
 public:
     explicit Repointer(const CloneMap& map) : map_(map) {}
-
-private:
-    void* visit(const void* p) override { return map_.find(p); }
-    const CloneMap& map_;
-};
-
-void repointAll(View& v, const CloneMap& map) {
-    Repointer repoint(map);
-    for (auto& c : v.components()) c->references(repoint);
-    for (auto& ch : v.children()) repointAll(*ch, map);
-}
-
-// Records what each listed reference points at, leaving it as it is.
-class Checker final : public References {
-public:
-    explicit Checker(const CloneMap& map) : map_(map) {}
     bool stale = false;
 
 private:
     void* visit(const void* p) override {
-        if (map_.intoOriginal(p)) stale = true;
-        return const_cast<void*>(p);
+        void* copy = map_.find(p);
+        if (copy == p && map_.intoOriginal(p)) stale = true;
+        return copy;
     }
     const CloneMap& map_;
 };
@@ -103,20 +117,19 @@ std::set<std::string, std::less<>>& toldStale() {
 
 [[maybe_unused]] const bool kRegistered = ProcessValues::add("Template", [] { toldStale().clear(); });
 
-// A copy still pointing into its template acts on the template, which no one sees: a
-// reference to a part of a view or component rather than to the object itself, which the
-// copy cannot re-point. Told once per component type, as one template makes many copies.
-void checkCopy(const View& v, const CloneMap& map, const std::string& templ) {
+// Runs once the whole subtree is copied. A copy still pointing into its template acts on the
+// template, which no one sees; told once per component type, as one template makes many copies.
+void repointAll(View& v, const CloneMap& map, const std::string& templ) {
     for (auto& c : v.components()) {
-        Checker check(map);
-        c->references(check);
-        if (!check.stale) continue;
+        Repointer repoint(map);
+        c->references(repoint);
+        if (!repoint.stale) continue;
         std::string type = TreeDump::typeName(*c);
         if (toldStale().insert(type).second)
             Log::error("A copy of \"" + templ + "\" still points into the template: " + type + " on \"" +
                        v.name() + "\" refers to a part of a view or component there");
     }
-    for (auto& ch : v.children()) checkCopy(*ch, map, templ);
+    for (auto& ch : v.children()) repointAll(*ch, map, templ);
 }
 
 }  // namespace
@@ -143,12 +156,13 @@ View& instantiate(const View& templ, View& parent) {
             if (active) sharedInUse = false;
         }
     } release{usesShared};
-    // Copy into a holder first, so instantiating a view into its own subtree cannot recurse.
-    View holder("holder");
-    View& copy = instantiateInto(templ, holder, map);
-    repointAll(copy, map);
-    checkCopy(copy, map, templ.name());
-    return parent.addChild(copy.detach());
+    std::unique_ptr<View> copy;
+    {
+        ObjectMemory::Reservation block(copyBytes(templ));
+        copy = copyOf(templ, map);
+    }
+    repointAll(*copy, map, templ.name());
+    return parent.addChild(std::move(copy));
 }
 
 }  // namespace eng

@@ -190,7 +190,7 @@ void View::moveChildren(const std::vector<int>& targets) {
             blocks.insert(blocks.begin() + static_cast<long>(into) + 1, std::move(tail));
         }
     }
-    std::vector<std::unique_ptr<View>> ordered;
+    ViewList ordered;
     ordered.reserve(children_.size());
     for (auto& b : blocks)
         for (int i : b) ordered.push_back(std::move(children_[static_cast<size_t>(i)]));

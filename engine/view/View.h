@@ -6,6 +6,7 @@
 
 #include "engine/backend/Geometry.h"
 #include "engine/view/Component.h"
+#include "engine/view/ObjectMemory.h"
 
 namespace eng {
 
@@ -30,6 +31,11 @@ struct LayoutMotion {
     bool gliding = false;
 };
 
+class View;
+// A view's children and components, in the memory of the view's own template copy.
+using ViewList = std::vector<std::unique_ptr<View>, ObjectAllocator<std::unique_ptr<View>>>;
+using ComponentList = std::vector<std::unique_ptr<Component>, ObjectAllocator<std::unique_ptr<Component>>>;
+
 // A named view object: an active flag, a parent, ordered children, a rectangle and
 // components. `rect` is local: x and y are the top-left corner relative to the parent's
 // top-left corner, in design units (y downwards).
@@ -39,6 +45,9 @@ public:
     ~View();
     View(const View&) = delete;
     View& operator=(const View&) = delete;
+    // From the block of the template copy being made, if any (ObjectMemory).
+    static void* operator new(std::size_t bytes) { return ObjectMemory::allocate(bytes); }
+    static void operator delete(void* p) noexcept { ObjectMemory::release(p); }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -50,7 +59,7 @@ public:
     View& addChild(std::string name, Rect rect = {});
     size_t childCount() const { return children_.size(); }
     View& child(size_t index) const { return *children_.at(index); }
-    const std::vector<std::unique_ptr<View>>& children() const { return children_; }
+    const ViewList& children() const { return children_; }
     // Position among the parent's children. Moving to `index` shifts the children between
     // the old and the new position by one (the others keep their order).
     int siblingIndex() const;
@@ -109,7 +118,7 @@ public:
         return ref;
     }
     void attach(std::unique_ptr<Component> component);
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     // On this view.
     template <class T>
     T* get() const {
@@ -160,14 +169,14 @@ public:
     void sweep();
 
 private:
-    friend View& instantiateInto(const View&, View&, CloneMap&);
+    friend std::unique_ptr<View> copyOf(const View&, CloneMap&);
     std::string name_;
     bool active_ = true;
     bool destroyPending_ = false;
     float contentScroll_ = 0;
     View* parent_ = nullptr;
-    std::vector<std::unique_ptr<View>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ViewList children_;
+    ComponentList components_;
 };
 
 }  // namespace eng

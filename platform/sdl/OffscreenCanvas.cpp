@@ -64,6 +64,7 @@ void OffscreenCanvas::draw(const DrawList& frame) { impl_->renderer->draw(frame)
 int OffscreenCanvas::width() const { return impl_->surface->w; }
 int OffscreenCanvas::height() const { return impl_->surface->h; }
 long OffscreenCanvas::framesDrawn() const { return impl_->renderer->framesDrawn(); }
+const std::vector<Letterbox::PixelRect>& OffscreenCanvas::lastDamage() const { return impl_->renderer->lastDamage(); }
 
 bool OffscreenCanvas::savePng(const std::string& path, std::string* error) {
     std::error_code ec;

@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/Backends.h"
 #include "engine/screen/Runtime.h"
+#include "platform/sdl/Letterbox.h"
 
 namespace eng::sdl {
 
@@ -61,6 +63,8 @@ public:
     int width() const;
     int height() const;
     long framesDrawn() const;
+    // The rectangles the last draw changed (SdlRenderer::lastDamage).
+    const std::vector<Letterbox::PixelRect>& lastDamage() const;
 
 private:
     struct Impl;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -299,7 +300,19 @@ void SdlRenderer::draw(const DrawList& frame) {
     scaled_.endFrame();
     flushQueued();
     ++frames_;
-    if (present_) SDL_RenderPresent(renderer_);
+    damage_.assign(1, {0, 0, w, h});
+    if (present_) present();
+}
+
+void SdlRenderer::present() {
+    if (!window_ || !direct_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // Drawn straight into the window's surface: only what changed goes to the screen.
+    static_assert(sizeof(SDL_Rect) == sizeof(Letterbox::PixelRect) && offsetof(SDL_Rect, w) == offsetof(Letterbox::PixelRect, w));
+    if (!damage_.empty())
+        SDL_UpdateWindowSurfaceRects(window_, reinterpret_cast<const SDL_Rect*>(damage_.data()), static_cast<int>(damage_.size()));
 }
 
 void SdlRenderer::drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const Affine& m, const Rect& r,

@@ -37,6 +37,14 @@ public:
 
     const Letterbox& letterbox() const { return box_; }
     long framesDrawn() const { return frames_; }
+    // What the last draw() changed in the target, in its pixels: rectangles that do not
+    // overlap, inside the target, together holding every pixel that may differ from what
+    // the target showed before that draw. Empty when the frame left every pixel as it was;
+    // one rectangle, the whole target, when the target was drawn whole (the first frame, a
+    // new target or size, a new background or letterbox, a frame drawn again on request).
+    // Read it after draw() and before the next: a caller showing the target elsewhere (a
+    // window, a browser canvas) needs to copy only these rectangles.
+    const std::vector<Letterbox::PixelRect>& lastDamage() const { return damage_; }
     // Writes the target as it is now to a PNG; for a window, call it before presenting.
     bool savePng(const std::string& path, std::string* error = nullptr);
 
@@ -71,6 +79,8 @@ private:
     // direct target is blended from it.
     void copy(SDL_Texture*& texture, SDL_Surface* surface, const SDL_Rect* source, const SDL_Rect& target,
               const SDL_Color& color);
+    // Shows the frame: in a window surface only the damaged rectangles.
+    void present();
     // SDL queues its drawing; anything written directly must wait for what is queued.
     void flushQueued();
     // A picture or a line of text through a map that is not a plain box (rotated): into a
@@ -102,6 +112,7 @@ private:
     TextCache text_;
     BackdropCache backdrop_;
     std::vector<BackdropCache::Footprint> footprints_;
+    std::vector<Letterbox::PixelRect> damage_;
     long frames_ = 0;
     SDL_Surface* direct_ = nullptr;
     SDL_Window* window_ = nullptr;

@@ -126,3 +126,61 @@ TEST(Template, ACopyStillPointingIntoTheTemplateIsLoggedOncePerComponentType) {
     eng::instantiate(tinted, board);
     EXPECT_EQ(stalePointerLines(log), 1);
 }
+
+namespace {
+
+// Copies another template whenever it is copied itself: a copy made while one is being made.
+struct Spawner : eng::Cloneable<Spawner, eng::Behaviour> {
+    eng::Template inner;
+    eng::View* into = nullptr;
+    Spawner() = default;
+    Spawner(const Spawner& o) : Cloneable(o), inner(o.inner), into(o.into) {
+        if (inner && into) eng::instantiate(inner, *into);
+    }
+    void references(eng::References& r) override { r(into); }
+};
+
+}  // namespace
+
+// A copy's views, components and lists share one block of memory, yet each part keeps its own
+// lifetime: parts taken out, destroyed or added in any order leave the others intact, whatever
+// is allocated after them.
+TEST(Template, TheViewsOfACopyLiveAndDieOnTheirOwn) {
+    eng::View board("Board");
+    eng::View& shelf = board.addChild("Shelf");
+    eng::Template inner = eng::makeTemplate("Inner");
+    inner->addChild("Dot").add<eng::Label>("in", 20);
+    eng::Template tile = eng::makeTemplate("Tile");
+    for (const char* name : {"A", "B", "C"}) tile->addChild(name).add<eng::Label>(name, 30);
+    tile->find("B")->addChild("Deep").add<eng::Label>("deep", 10);
+    auto& spawner = tile->add<Spawner>();
+    spawner.inner = inner;
+    spawner.into = &shelf;
+
+    eng::View& copy = eng::instantiate(tile, board);
+    ASSERT_EQ(shelf.childCount(), 1u) << "the nested copy is made";
+    std::unique_ptr<eng::View> deep = copy.find("Deep")->detach();
+    copy.find("A")->destroyLater();
+    copy.get<Spawner>()->destroySelf();
+    board.sweep();
+    // Grown past the sizes the copy was made with.
+    for (int i = 0; i < 5; ++i) copy.addChild("Extra" + std::to_string(i)).add<eng::Label>("x", 1);
+    copy.find("C")->add<eng::Label>("second", 5);
+    std::vector<eng::View*> later;
+    for (int i = 0; i < 20; ++i) later.push_back(&eng::instantiate(tile, board));
+
+    ASSERT_EQ(copy.childCount(), 7u);
+    EXPECT_EQ(copy.child(0).name(), "B");
+    EXPECT_EQ(copy.find("B")->get<eng::Label>()->text, "B");
+    EXPECT_EQ(copy.find("C")->components().size(), 2u);
+    EXPECT_EQ(copy.get<Spawner>(), nullptr);
+    EXPECT_EQ(shelf.child(0).find("Dot")->get<eng::Label>()->text, "in");
+
+    board.child(1).destroyLater();  // the copy, while the part taken out lives on
+    board.sweep();
+    deep->addChild("Grown").add<eng::Label>("g", 1);
+    EXPECT_EQ(deep->get<eng::Label>()->text, "deep");
+    EXPECT_EQ(deep->find("Grown")->get<eng::Label>()->text, "g");
+    EXPECT_EQ(later.back()->find("B")->find("Deep")->get<eng::Label>()->text, "deep");
+    EXPECT_EQ(shelf.childCount(), 21u);
+}
