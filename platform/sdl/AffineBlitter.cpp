@@ -126,7 +126,7 @@ float AffineBlitter::coverage(float x, float y, float hx, float hy, float radius
 }
 
 void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const SDL_Surface* src, uint32_t tint,
-                                Box clip) {
+                                Box clip, Box limit) {
     Affine inv;
     if (!src || src->w <= 0 || src->h <= 0 || r.w <= 0 || r.h <= 0 || (tint >> 24) == 0 || !m.invert(inv)) return;
     const Box b = reach(s, m, r, clip);
@@ -144,7 +144,8 @@ void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const S
     auto texel = [&line, sw, sh](int x, int y) -> uint32_t {
         return (x < 0 || y < 0 || x >= sw || y >= sh) ? 0 : line(y)[x];
     };
-    for (int y = b.y; y < b.y + b.h; ++y) {
+    const int yFirst = std::max(b.y, limit.y), yEnd = std::min(b.y + b.h, limit.y + limit.h);
+    for (int y = yFirst; y < yEnd; ++y) {
         const Vec2 start = toSource.apply({0.5f, y + 0.5f});
         const Vec2 step{toSource.a, toSource.b};
         float lo = static_cast<float>(b.x), hi = static_cast<float>(b.x + b.w - 1);
@@ -154,12 +155,14 @@ void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const S
         if (lo > hi) continue;
         uint32_t* p = Blit::row(s, y);
         const int x0 = static_cast<int>(std::ceil(lo)), x1 = static_cast<int>(std::floor(hi));
-        // 16.16 fixed point along the row.
+        // 16.16 fixed point along the row, from the row's first pixel inside the clip.
         int32_t u = static_cast<int32_t>(std::lround((start.x + x0 * step.x) * 65536));
         int32_t v = static_cast<int32_t>(std::lround((start.y + x0 * step.y) * 65536));
         const int32_t du = static_cast<int32_t>(std::lround(step.x * 65536));
         const int32_t dv = static_cast<int32_t>(std::lround(step.y * 65536));
-        for (int x = x0; x <= x1; ++x, u += du, v += dv) {
+        const int first = std::max(x0, limit.x), last = std::min(x1, limit.x + limit.w - 1);
+        u += (first - x0) * du, v += (first - x0) * dv;
+        for (int x = first; x <= last; ++x, u += du, v += dv) {
             const int ix = u >> 16, iy = v >> 16;
             const uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 0xFF, fy = (static_cast<uint32_t>(v) >> 8) & 0xFF;
             uint32_t t[4];
