@@ -23,17 +23,18 @@
 #include "platform/web/MainLoop.h"
 #include "platform/web/PageHooks.h"
 #include "platform/web/WebPageServices.h"
+#include "platform/web/WebProbe.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebLinkOpener.h"
 #include "tools/autoplay/Autoplay.h"
 
 namespace {
 
-// WebGL where the page has it; else, or when the page asks for it, software drawing at the
-// canvas's full pixel size. SDL's window keeps a software renderer then, which leaves the
-// canvas free for a 2D context.
+// Software drawing at the canvas's full pixel size, faster than SDL's WebGL on a dense
+// phone screen at rest and while tiles move; WebGL when the page asks for it and has it.
+// SDL's window keeps a software renderer then, which leaves the canvas free for a 2D context.
 eng::sdl::SdlWindow::Options windowOptions() {
-    if (eng::web::PageHooks::softwareWanted()) return {.software = true};
+    if (!eng::web::PageHooks::webglWanted()) return {.software = true};
     bool webgl = eng::web::PageHooks::webglAvailable();
     if (!webgl) eng::Log::error("this browser has no WebGL: the game draws in software");
     return {.software = !webgl};
@@ -97,7 +98,9 @@ bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
     }
     if (game.frameReports != Reports::None) {
         if (runtime.drewLastStep()) eng::web::PageHooks::finishDrawing();
-        game.meter.add(eng::web::nowSeconds() - start, dt, runtime.drewLastStep());
+        double step = eng::web::nowSeconds() - start;
+        game.meter.add(step, dt, runtime.drewLastStep());
+        eng::web::recordFrame(step, dt, runtime.drewLastStep());
         if (game.meter.due(2.0)) eng::web::PageHooks::frameReport(game.meter.report());
     }
     // A page cannot close its tab. The browser's back on a screen where back quits leaves

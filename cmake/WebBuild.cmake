@@ -30,3 +30,7 @@ add_library(PkgConfig::SDL2_ALL ALIAS quillmere_web_sdl)
 # Exceptions are off by default in emscripten; the game reports failures with them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# WebAssembly's vector instructions: the compiler turns the drawing's pixel loops into them,
+# which halves a busy frame drawn in software (the page refuses a browser without them).
+add_compile_options(-msimd128)
+add_link_options(-msimd128)

@@ -24,6 +24,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void draw(const DrawList& frame) = 0;
+    // What was shown is lost (a window uncovered or resized): the next frame is drawn and
+    // shown whole, not only where it changed.
+    virtual void drawWholeNext() {}
 };
 
 struct InputEvent {

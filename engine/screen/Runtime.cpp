@@ -221,6 +221,7 @@ void Runtime::runStep(float dt, bool readInput) {
         buildDrawList(nextFrame_, true);
         if (redraw_ || nextFrame_ != lastFrame_) {
             std::swap(lastFrame_, nextFrame_);
+            if (redraw_) backends_.renderer->drawWholeNext();
             backends_.renderer->draw(lastFrame_);
             drew_ = true;
             redraw_ = false;

@@ -10,6 +10,8 @@ namespace {
 
 using Blit = SurfaceBlitter;
 
+constexpr float kRoot2 = 1.41421356f;
+
 // Premultiplied `rgb` with alpha a over the opaque `dst`.
 uint32_t overPremultiplied(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     uint32_t ia = 255 - a;
@@ -74,26 +76,24 @@ void AffineBlitter::fillRoundedRect(SDL_Surface* s, const Affine& m, Rect r, flo
         float lo = static_cast<float>(b.x), hi = static_cast<float>(b.x + b.w - 1);
         narrow(start.x, step.x, -hx - 2 * half, hx + 2 * half, lo, hi);
         narrow(start.y, step.y, -hy - 2 * half, hy + 2 * half, lo, hi);
+        // Past the corners' curves along the diagonals by more than half a pixel (and a
+        // margin for rounding): nothing there is covered.
+        const float far = hx + hy - 2 * radius + kRoot2 * (radius + 2 * half);
+        narrow(start.x + start.y, step.x + step.y, -far, far, lo, hi);
+        narrow(start.x - start.y, step.x - step.y, -far, far, lo, hi);
         if (lo > hi) continue;
-        // Inside both arms of the cross that the rounded corners leave, every pixel is wholly
-        // covered: one plain fill, as fast as an upright box's.
+        // Pixels deeper inside than half a pixel (and the margin) are wholly covered: one
+        // plain fill, as fast as an upright box's. Inside means within the box drawn in
+        // by that much, and within the chords across its corners' curves.
         int full0 = 1, full1 = 0;
         if (!ring) {
-            // A pixel clear of the border, and clear of the corners' curves.
-            const float clear = 2 * half, curve = std::max(radius, clear);
-            float a0 = lo, a1 = hi, b0 = lo, b1 = hi;
-            narrow(start.x, step.x, -hx + curve, hx - curve, a0, a1);
-            narrow(start.y, step.y, -hy + clear, hy - clear, a0, a1);
-            narrow(start.x, step.x, -hx + clear, hx - clear, b0, b1);
-            narrow(start.y, step.y, -hy + curve, hy - curve, b0, b1);
-            // The arms' spans along a row overlap, or one is empty; either way their union
-            // is one run (a row that meets both arms but not their middle is a few pixels).
-            if (a0 > a1) a0 = b0, a1 = b1;
-            if (b0 > b1) b0 = a0, b1 = a1;
-            if (a0 <= a1 && std::max(a0, b0) <= std::min(a1, b1)) {
-                full0 = static_cast<int>(std::ceil(std::min(a0, b0)));
-                full1 = static_cast<int>(std::floor(std::max(a1, b1)));
-            }
+            const float in = 2 * half, chord = hx + hy - radius - in;
+            float a = lo, z = hi;
+            narrow(start.x, step.x, -hx + in, hx - in, a, z);
+            narrow(start.y, step.y, -hy + in, hy - in, a, z);
+            narrow(start.x + start.y, step.x + step.y, -chord, chord, a, z);
+            narrow(start.x - start.y, step.x - step.y, -chord, chord, a, z);
+            if (a <= z) full0 = static_cast<int>(std::ceil(a)), full1 = static_cast<int>(std::floor(z));
         }
         if (full0 <= full1) SurfaceBlitter::fill(s, {full0, y, full1 - full0 + 1, 1}, clip, argb);
         uint32_t* p = Blit::row(s, y);
@@ -126,7 +126,7 @@ float AffineBlitter::coverage(float x, float y, float hx, float hy, float radius
 }
 
 void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const SDL_Surface* src, uint32_t tint,
-                                Box clip) {
+                                Box clip, Box limit) {
     Affine inv;
     if (!src || src->w <= 0 || src->h <= 0 || r.w <= 0 || r.h <= 0 || (tint >> 24) == 0 || !m.invert(inv)) return;
     const Box b = reach(s, m, r, clip);
@@ -144,7 +144,8 @@ void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const S
     auto texel = [&line, sw, sh](int x, int y) -> uint32_t {
         return (x < 0 || y < 0 || x >= sw || y >= sh) ? 0 : line(y)[x];
     };
-    for (int y = b.y; y < b.y + b.h; ++y) {
+    const int yFirst = std::max(b.y, limit.y), yEnd = std::min(b.y + b.h, limit.y + limit.h);
+    for (int y = yFirst; y < yEnd; ++y) {
         const Vec2 start = toSource.apply({0.5f, y + 0.5f});
         const Vec2 step{toSource.a, toSource.b};
         float lo = static_cast<float>(b.x), hi = static_cast<float>(b.x + b.w - 1);
@@ -154,12 +155,14 @@ void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const S
         if (lo > hi) continue;
         uint32_t* p = Blit::row(s, y);
         const int x0 = static_cast<int>(std::ceil(lo)), x1 = static_cast<int>(std::floor(hi));
-        // 16.16 fixed point along the row.
+        // 16.16 fixed point along the row, from the row's first pixel inside the clip.
         int32_t u = static_cast<int32_t>(std::lround((start.x + x0 * step.x) * 65536));
         int32_t v = static_cast<int32_t>(std::lround((start.y + x0 * step.y) * 65536));
         const int32_t du = static_cast<int32_t>(std::lround(step.x * 65536));
         const int32_t dv = static_cast<int32_t>(std::lround(step.y * 65536));
-        for (int x = x0; x <= x1; ++x, u += du, v += dv) {
+        const int first = std::max(x0, limit.x), last = std::min(x1, limit.x + limit.w - 1);
+        u += (first - x0) * du, v += (first - x0) * dv;
+        for (int x = first; x <= last; ++x, u += du, v += dv) {
             const int ix = u >> 16, iy = v >> 16;
             const uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 0xFF, fy = (static_cast<uint32_t>(v) >> 8) & 0xFF;
             uint32_t t[4];

@@ -22,8 +22,10 @@ public:
     // `source` (ARGB8888, straight alpha) stretched over `local`, sampled bilinearly with
     // transparent texels all round it, so its own edges are smooth too. Each channel and the
     // alpha are scaled by those of `tint` (0xAARRGGBB; 0xFFFFFFFF draws it as it is).
+    // Only pixels inside `limit` are written, each the same as drawn without it: where the
+    // sampling starts along a row is set by `clip` alone.
     static void drawPicture(SDL_Surface* target, const Affine& toPixels, Rect local, const SDL_Surface* source,
-                            uint32_t tint, Box clip);
+                            uint32_t tint, Box clip, Box limit);
 
     // How much (0..1) of a pixel whose centre lies at (x, y) from the middle of a rounded
     // rectangle with half sizes (hx, hy) the shape covers; `perPixel` is pixels per unit.

@@ -167,6 +167,16 @@ void BackdropCache::restore(SDL_Surface* target) const {
                     static_cast<const uint8_t*>(layer_->pixels) + y * layer_->pitch, rowBytes);
 }
 
+void BackdropCache::restore(SDL_Surface* target, const Footprint& box) const {
+    const int x0 = std::max(box.x0, 0), y0 = std::max(box.y0, 0);
+    const int x1 = std::min(box.x1, width_), y1 = std::min(box.y1, height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(static_cast<uint8_t*>(target->pixels) + y * target->pitch + x0 * 4,
+                    static_cast<const uint8_t*>(layer_->pixels) + y * layer_->pitch + x0 * 4, bytes);
+}
+
 bool BackdropCache::store(SDL_Surface* target) {
     if (!layer_ || layer_->w != target->w || layer_->h != target->h) {
         SDL_FreeSurface(layer_);

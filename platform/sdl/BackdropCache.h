@@ -44,6 +44,8 @@ public:
     bool inLayer(size_t i) const { return i < inLayer_.size() && inLayer_[i]; }
     // Copies the layer into the target (Restore).
     void restore(SDL_Surface* target) const;
+    // Copies the layer's pixels in `box` only.
+    void restore(SDL_Surface* target, const Footprint& box) const;
     // Keeps the target as it is now as the layer (Make, after the layer's items are drawn).
     bool store(SDL_Surface* target);
     // Forgets everything, the layer's pixels included.

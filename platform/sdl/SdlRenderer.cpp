@@ -79,6 +79,11 @@ SDL_Rect pixelBox(const Affine& m, const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether the clip cuts off part of the box.
+bool cutBy(const SDL_Rect& b, const Letterbox::PixelRect& c) {
+    return b.x < c.x || b.y < c.y || b.x + b.w > c.x + c.w || b.y + b.h > c.y + c.h;
+}
+
 // Whether the box mapped through `m` can touch the pixel rectangle `clip`.
 bool touches(const Affine& m, const Rect& r, const Letterbox::PixelRect& clip) {
     Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
@@ -155,9 +160,14 @@ Letterbox::PixelRect SdlRenderer::clipFor(const DrawItem& item) const {
 }
 
 void SdlRenderer::setClip(const DrawItem& item) {
-    Letterbox::PixelRect want = clipFor(item);
-    if (clipSet_ && want.x == clip_.x && want.y == clip_.y && want.w == clip_.w && want.h == clip_.h) return;
-    clip_ = want;
+    clip_ = clipFor(item);
+    // What is drawn this pass: the item's own clip within the damaged box.
+    const int x0 = std::max(clip_.x, limit_.x0), y0 = std::max(clip_.y, limit_.y0);
+    const int x1 = std::min(clip_.x + clip_.w, limit_.x1), y1 = std::min(clip_.y + clip_.h, limit_.y1);
+    const Letterbox::PixelRect want{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    if (clipSet_ && want.x == drawClip_.x && want.y == drawClip_.y && want.w == drawClip_.w && want.h == drawClip_.h)
+        return;
+    drawClip_ = want;
     clipSet_ = true;
     SDL_Rect r{want.x, want.y, want.w, want.h};
     SDL_RenderSetClipRect(renderer_, &r);
@@ -182,7 +192,7 @@ size_t SdlRenderer::coveredBelow(const DrawList& frame, const Affine& toPixels) 
     return kNoCover;
 }
 
-BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affine& m) {
+BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affine& m, char& fragile) {
     BackdropCache::Footprint none;
     if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return none;
     const Letterbox::PixelRect clip = clipFor(item);
@@ -195,25 +205,39 @@ BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affi
             y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         }
     };
+    const bool upright = axisAligned(m);
     switch (item.kind) {
         case DrawItem::Kind::Rect: add(item.rect); break;
         case DrawItem::Kind::Picture: {
             Rect r = item.rect;
-            if (!axisAligned(m)) {
+            if (!upright) {
                 // A turned picture brings its clear margin along, a texel of its own size.
                 if (const PictureCache::Picture* pic = pictureFor(item, r); pic && pic->width > 0 && pic->height > 0) {
                     const float ex = pic->margin * r.w / pic->width, ey = pic->margin * r.h / pic->height;
                     r = {r.x - ex, r.y - ey, r.w + 2 * ex, r.h + 2 * ey};
                 }
                 add(item.rect);
+            } else if (cutBy(pixelBox(m, item.rect), clip)) {
+                Rect shown;
+                if (const PictureCache::Picture* pic = pictureFor(item, shown)) {
+                    const SDL_Rect box = pixelBox(m, shown);
+                    fragile = (box.w != pic->width || box.h != pic->height) && cutBy(box, clip);
+                }
             }
             add(r);
             break;
         }
-        case DrawItem::Kind::Text:
-            forEachLine(item, m, [&](const TextCache::Line&, const Rect& r) { add(r); });
+        case DrawItem::Kind::Text: {
+            const float k = textUnitsPerPixel(item, m);
+            forEachLine(item, m, [&](const TextCache::Line& line, const Rect& r) {
+                add(r);
+                if (!upright) return;
+                const SDL_Rect box = lineBox(m, r, k, line);
+                if ((box.w != line.width || box.h != line.height) && cutBy(box, clip)) fragile = 1;
+            });
             if (x0 > x1) return none;
             break;
+        }
     }
     // Two pixels more all round: smooth edges and rounding to whole pixels.
     BackdropCache::Footprint f{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2,
@@ -238,61 +262,58 @@ void SdlRenderer::draw(const DrawList& frame) {
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipSet_ = false;
-    clip_ = {0, 0, w, h};
+    clip_ = drawClip_ = {0, 0, w, h};
+    limit_ = {0, 0, w, h};
     const Affine toPixels = box_.transform();
     // Items under an opaque full-screen one are not drawn, nor is the clear.
     const size_t cover = coveredBelow(frame, toPixels);
-    const size_t hidden = cover == kNoCover ? 0 : cover;
+    hidden_ = cover == kNoCover ? 0 : cover;
     SDL_Color bg = toSdl(frame.background);
     bg.a = 255;
+    const Letterbox::PixelRect vp = box_.viewport();
+    // The letterbox bars take the background's colour, so a phone or a window of another
+    // shape shows the game's paper round the design space rather than black bands.
+    const bool bars = vp.x > 0 || vp.y > 0 || vp.w < w || vp.h < h;
+    const bool clear = bars || cover == kNoCover;
 
     BackdropCache::Plan plan = BackdropCache::Plan::DrawAll;
+    bool partial = false;
+    const size_t n = frame.items.size();
     if (direct_) {
-        footprints_.resize(frame.items.size());
-        for (size_t i = 0; i < frame.items.size(); ++i)
-            footprints_[i] = i < hidden ? BackdropCache::Footprint{}
-                                         : footprint(frame.items[i], toPixels * frame.items[i].transform);
+        footprints_.resize(n);
+        fragile_.assign(n, 0);
+        for (size_t i = hidden_; i < n; ++i)
+            footprints_[i] = footprint(frame.items[i], toPixels * frame.items[i].transform, fragile_[i]);
+        std::fill(footprints_.begin(), footprints_.begin() + static_cast<std::ptrdiff_t>(hidden_), BackdropCache::Footprint{});
         const uint64_t look = (uint64_t{argbOf(bg)} << 32) ^ (uint64_t(w) << 16) ^ uint64_t(h) ^ (cover != kNoCover ? 1ull << 63 : 0);
         plan = backdrop_.plan(frame, footprints_, direct_, look);
+        partial = !drawWhole_ && changes_.compare(frame, footprints_, direct_, look ^ uint64_t(direct_->pitch) << 40, area_);
     } else {
         backdrop_.drop();
+        changes_.forget();
     }
-    auto drawItem = [&](size_t i) {
-        const DrawItem& item = frame.items[i];
-        if (direct_ ? footprints_[i].empty() : i < hidden) return;
-        if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
-        Affine m = toPixels * item.transform;
-        setClip(item);
-        if (clip_.w == 0 || clip_.h == 0 || !touches(m, item.rect, clip_)) return;
-        switch (item.kind) {
-            case DrawItem::Kind::Rect: drawRect(item, m); break;
-            case DrawItem::Kind::Picture: drawPicture(item, m); break;
-            case DrawItem::Kind::Text: drawText(item, m); break;
-        }
-    };
-    const size_t n = frame.items.size();
-    if (plan == BackdropCache::Plan::Restore) {
+    drawWhole_ = false;
+    // A new layer is made from the whole frame; what is outside the damage comes out as it was.
+    if (partial && plan != BackdropCache::Plan::Make) {
+        drawDamaged(frame, toPixels, plan, bg, clear);
+    } else if (plan == BackdropCache::Plan::Restore) {
         backdrop_.restore(direct_);
         for (size_t i = 0; i < n; ++i)
-            if (!backdrop_.inLayer(i)) drawItem(i);
+            if (!backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
     } else {
-        auto vp = box_.viewport();
-        // The letterbox bars take the background's colour, so a phone or a window of another
-        // shape shows the game's paper round the design space rather than black bands.
-        const bool bars = vp.x > 0 || vp.y > 0 || vp.w < w || vp.h < h;
         if (bars)
             fill({0, 0, w, h}, bg);
         else if (cover == kNoCover)
             fill({vp.x, vp.y, vp.w, vp.h}, bg);
         if (plan == BackdropCache::Plan::Make) {
             for (size_t i = 0; i < n; ++i)
-                if (backdrop_.inLayer(i)) drawItem(i);
+                if (backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
             flushQueued();
             backdrop_.store(direct_);
             for (size_t i = 0; i < n; ++i)
-                if (!backdrop_.inLayer(i)) drawItem(i);
+                if (!backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
         } else {
-            for (size_t i = 0; i < n; ++i) drawItem(i);
+            for (size_t i = 0; i < n; ++i) drawItem(frame, i, toPixels);
         }
     }
     text_.endFrame();
@@ -300,8 +321,70 @@ void SdlRenderer::draw(const DrawList& frame) {
     scaled_.endFrame();
     flushQueued();
     ++frames_;
-    damage_.assign(1, {0, 0, w, h});
+    damage_.clear();
+    if (partial)
+        for (const auto& b : area_.boxes()) damage_.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+    else
+        damage_.push_back({0, 0, w, h});
     if (present_) present();
+}
+
+void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixels) {
+    const DrawItem& item = frame.items[i];
+    if (direct_ ? footprints_[i].empty() : i < hidden_) return;
+    if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
+    Affine m = toPixels * item.transform;
+    setClip(item);
+    if (drawClip_.w == 0 || drawClip_.h == 0 || !touches(m, item.rect, drawClip_)) return;
+    switch (item.kind) {
+        case DrawItem::Kind::Rect: drawRect(item, m); break;
+        case DrawItem::Kind::Picture: drawPicture(item, m); break;
+        case DrawItem::Kind::Text: drawText(item, m); break;
+    }
+}
+
+void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan,
+                              SDL_Color bg, bool clear) {
+    const size_t n = frame.items.size();
+    const bool layered = plan == BackdropCache::Plan::Restore;
+    auto drawn = [&](size_t i) { return !footprints_[i].empty() && !(layered && backdrop_.inLayer(i)); };
+    // A stretched copy cut by its own clip is sampled by where that clip cuts it, so it is
+    // drawn whole or not at all: the damage grows over every one it meets.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = 0; i < n; ++i)
+            if (fragile_[i] && drawn(i) && area_.meets(footprints_[i]) && !area_.holds(footprints_[i])) {
+                area_.add(footprints_[i]);
+                grew = true;
+            }
+    }
+    const BackdropCache::Footprint whole = limit_;
+    for (const BackdropCache::Footprint& b : area_.boxes()) {
+        if (layered) {
+            flushQueued();
+            backdrop_.restore(direct_, b);
+        } else if (clear) {
+            drawClip_ = {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+            fill({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, bg);
+        }
+    }
+    clipSet_ = false;
+    // Item by item in order, each in every damaged box it meets: the boxes do not overlap,
+    // so each pixel sees the items that cover it in their order.
+    for (size_t i = 0; i < n; ++i) {
+        if (!drawn(i) || !area_.meets(footprints_[i])) continue;
+        if (fragile_[i]) {
+            limit_ = whole;
+            drawItem(frame, i, toPixels);
+            continue;
+        }
+        for (const BackdropCache::Footprint& b : area_.boxes())
+            if (b.meets(footprints_[i])) {
+                limit_ = b;
+                drawItem(frame, i, toPixels);
+            }
+    }
+    limit_ = whole;
 }
 
 void SdlRenderer::present() {
@@ -319,7 +402,7 @@ void SdlRenderer::drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const 
                              const SDL_Color& color) {
     if (direct_ && surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         flushQueued();
-        AffineBlitter::drawPicture(direct_, m, r, surface, argbOf(color), clipBox());
+        AffineBlitter::drawPicture(direct_, m, r, surface, argbOf(color), ownClipBox(), clipBox());
         return;
     }
     if (!texture) texture = blendedTexture(renderer_, surface);
@@ -457,15 +540,19 @@ bool SdlRenderer::blitScaled(uint64_t id, SDL_Surface* surface, ScaledPictures::
     if (!direct_ || !surface || box.w <= 0 || box.h <= 0) return false;
     // SDL stretches only the part of a clipped copy that shows, which samples the picture
     // at other points: a copy the clip cuts is left to SDL, to look the same.
-    if (box.x < clip_.x || box.y < clip_.y || box.x + box.w > clip_.x + clip_.w || box.y + box.h > clip_.y + clip_.h)
-        return false;
+    if (cutBy(box, clip_)) return false;
     SDL_Surface* sized = scaled_.get(id, surface, from, box.w, box.h);
     if (!sized) return false;
     // What SDL's own scaled copy does after stretching, less the stretch.
     flushQueued();
+    if (SurfaceBlitter::kBlendsAsSdl && color.r == 255 && color.g == 255 && color.b == 255 &&
+        sized->format->format == SDL_PIXELFORMAT_ARGB8888 && direct_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        SurfaceBlitter::blendAsSdl(direct_, box.x, box.y, sized, {0, 0, sized->w, sized->h}, clipBox(), color.a);
+        return true;
+    }
     SDL_Rect keep;
     SDL_GetClipRect(direct_, &keep);
-    const SDL_Rect c{clip_.x, clip_.y, clip_.w, clip_.h};
+    const SDL_Rect c{drawClip_.x, drawClip_.y, drawClip_.w, drawClip_.h};
     SDL_SetClipRect(direct_, &c);
     SDL_SetSurfaceColorMod(sized, color.r, color.g, color.b);
     SDL_SetSurfaceAlphaMod(sized, color.a);
@@ -520,16 +607,24 @@ void SdlRenderer::forEachLine(const DrawItem& item, const Affine& m, Visit visit
     }
 }
 
+float SdlRenderer::textUnitsPerPixel(const DrawItem& item, const Affine& m) {
+    return item.fontSize / static_cast<float>(quantizeTextPixels(item.fontSize * pixelScale(m)));
+}
+
+SDL_Rect SdlRenderer::lineBox(const Affine& m, const Rect& r, float k, const TextCache::Line& line) {
+    // Drawn at the size it was rendered: keep it one to one, whatever the rounding.
+    if (std::fabs(m.a * k - 1) < 1e-3f && std::fabs(m.d * k - 1) < 1e-3f)
+        return {static_cast<int>(std::lround(m.a * r.x + m.tx)), static_cast<int>(std::lround(m.d * r.y + m.ty)),
+                line.width, line.height};
+    return pixelBox(m, r);
+}
+
 void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
     const SDL_Color color = toSdl(item.color);
-    const float k = item.fontSize / static_cast<float>(quantizeTextPixels(item.fontSize * pixelScale(m)));
+    const float k = textUnitsPerPixel(item, m);
     forEachLine(item, m, [&](const TextCache::Line& line, const Rect& r) {
         if (axisAligned(m)) {
-            SDL_Rect box = pixelBox(m, r);
-            // Drawn at the size it was rendered: keep it one to one, whatever the rounding.
-            if (std::fabs(m.a * k - 1) < 1e-3f && std::fabs(m.d * k - 1) < 1e-3f)
-                box = {static_cast<int>(std::lround(m.a * r.x + m.tx)), static_cast<int>(std::lround(m.d * r.y + m.ty)),
-                       line.width, line.height};
+            const SDL_Rect box = lineBox(m, r, k, line);
             if (box.w != line.width || box.h != line.height) {
                 if (blitScaled(line.id, line.surface, {0, 0, line.width, line.height}, box, alphaOnly(color))) return;
             }

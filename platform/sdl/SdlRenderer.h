@@ -6,6 +6,8 @@
 #include "engine/backend/Backends.h"
 #include "platform/sdl/BackdropCache.h"
 #include "platform/sdl/CornerTextures.h"
+#include "platform/sdl/DamageArea.h"
+#include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/ScaledPictures.h"
@@ -34,6 +36,7 @@ class SdlRenderer : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, Font& font, bool present);
     void draw(const DrawList& frame) override;
+    void drawWholeNext() override { drawWhole_ = true; }
 
     const Letterbox& letterbox() const { return box_; }
     long framesDrawn() const { return frames_; }
@@ -73,7 +76,11 @@ private:
     // hides the clear and every item below it; kNoCover when there is none.
     static constexpr size_t kNoCover = ~size_t{0};
     size_t coveredBelow(const DrawList& frame, const Affine& toPixels) const;
-    BackdropCache::Footprint footprint(const DrawItem& item, const Affine& m);
+    // Sets `fragile` when the item has a stretched copy that its own clip cuts (see drawDamaged).
+    BackdropCache::Footprint footprint(const DrawItem& item, const Affine& m, char& fragile);
+    void drawItem(const DrawList& frame, size_t i, const Affine& toPixels);
+    // Draws again only the damaged boxes of a frame whose other pixels are already right.
+    void drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan, SDL_Color bg, bool clear);
     void fill(const SDL_Rect& box, const SDL_Color& color);
     // `surface` holds the texture's pixels (or is null): an unscaled, untinted copy into a
     // direct target is blended from it.
@@ -86,7 +93,10 @@ private:
     // A picture or a line of text through a map that is not a plain box (rotated): into a
     // direct target with smooth edges when its pixels are at hand, else as SDL's triangles.
     void drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const Affine& m, const Rect& r, const SDL_Color& color);
-    SurfaceBlitter::Box clipBox() const { return {clip_.x, clip_.y, clip_.w, clip_.h}; }
+    // What this pass may write: the item's clip within the damaged box being drawn.
+    SurfaceBlitter::Box clipBox() const { return {drawClip_.x, drawClip_.y, drawClip_.w, drawClip_.h}; }
+    // The item's own clip, which decides how a turned picture is sampled.
+    SurfaceBlitter::Box ownClipBox() const { return {clip_.x, clip_.y, clip_.w, clip_.h}; }
     void drawRect(const DrawItem& item, const Affine& toPixels);
     void drawPicture(const DrawItem& item, const Affine& toPixels);
     // The decoded picture an item shows and the rectangle it fills (null when none).
@@ -97,6 +107,9 @@ private:
     // A decoded picture filling `r` (its margin outside it).
     void drawPictureIn(const PictureCache::Picture& picture, const Affine& toPixels, const Rect& r, SDL_Color color);
     void drawText(const DrawItem& item, const Affine& toPixels);
+    static float textUnitsPerPixel(const DrawItem& item, const Affine& m);
+    // Where an upright line of text (its box `r` in the item's units) is drawn, in pixels.
+    static SDL_Rect lineBox(const Affine& m, const Rect& r, float k, const TextCache::Line& line);
     // Each rendered line of a text item with its box in the item's units.
     template <class Visit>
     void forEachLine(const DrawItem& item, const Affine& m, Visit visit);
@@ -112,13 +125,20 @@ private:
     TextCache text_;
     BackdropCache backdrop_;
     std::vector<BackdropCache::Footprint> footprints_;
+    std::vector<char> fragile_;
+    size_t hidden_ = 0;  // the items below an opaque full-screen one
+    FrameDamage changes_;
+    DamageArea area_;
+    bool drawWhole_ = false;
     std::vector<Letterbox::PixelRect> damage_;
     long frames_ = 0;
     SDL_Surface* direct_ = nullptr;
     SDL_Window* window_ = nullptr;
     bool queued_ = false;
     bool clipSet_ = false;
-    Letterbox::PixelRect clip_{0, 0, 0, 0};
+    Letterbox::PixelRect clip_{0, 0, 0, 0};      // the item's own clip
+    Letterbox::PixelRect drawClip_{0, 0, 0, 0};  // within the box being drawn
+    BackdropCache::Footprint limit_{0, 0, 0, 0};  // the damaged box being drawn
 };
 
 }  // namespace eng::sdl

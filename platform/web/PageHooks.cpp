@@ -39,9 +39,9 @@ EM_JS(int, quillmere_page_webgl, (), {
         return 0;
     }
 });
-EM_JS(int, quillmere_page_software_wanted, (), {
+EM_JS(int, quillmere_page_webgl_wanted, (), {
     if (typeof location === "undefined") return 0;
-    return new URLSearchParams(location.search).get("draw") === "software" ? 1 : 0;
+    return new URLSearchParams(location.search).get("draw") === "webgl" ? 1 : 0;
 });
 EM_JS(void, quillmere_page_finish_drawing, (), {
     // A browser may take finish() for a mere flush; reading a pixel back has to wait for
@@ -66,7 +66,7 @@ PageHooks::FrameReports PageHooks::frameReports() {
 }
 void PageHooks::resumeSoundOnInput() { quillmere_page_resume_sound(); }
 bool PageHooks::webglAvailable() { return quillmere_page_webgl() != 0; }
-bool PageHooks::softwareWanted() { return quillmere_page_software_wanted() != 0; }
+bool PageHooks::webglWanted() { return quillmere_page_webgl_wanted() != 0; }
 void PageHooks::finishDrawing() { quillmere_page_finish_drawing(); }
 
 }  // namespace eng::web

@@ -23,10 +23,10 @@ struct PageHooks {
     static void resumeSoundOnInput();
     // Whether the page can draw with WebGL; without it the game draws in software.
     static bool webglAvailable();
-    // "?draw=software" in the page's address: the game draws in software (at the canvas's
-    // full pixel size) even with WebGL, to compare the two paths' frame times. Software is
-    // faster on a still screen, WebGL while many tiles move.
-    static bool softwareWanted();
+    // The game draws in software at the canvas's full pixel size, unless the page's address
+    // asks for "?draw=webgl" (SDL's WebGL renderer, slower on a still screen and while tiles
+    // move alike on a dense phone screen; kept to compare the two ways' frame times).
+    static bool webglWanted();
     // Waits until the GPU has drawn what the frame sent it, so that a measured frame holds
     // the drawing too (only while measuring: it costs the overlap of game and GPU).
     static void finishDrawing();

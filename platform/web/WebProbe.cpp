@@ -3,6 +3,7 @@
 // JavaScript (Module.ccall); answers are design units, which the page maps to the canvas.
 #include <emscripten.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/web/WebProbe.h"
@@ -35,6 +36,13 @@ const char* centreOf(eng::View* v) {
     return answer().c_str();
 }
 
+// The frames recorded since the probe last read them; a page nobody reads keeps the latest.
+std::string& frameLog() {
+    static std::string log;
+    return log;
+}
+constexpr size_t kFrameLogLimit = 1 << 20;
+
 }  // namespace
 
 extern "C" {
@@ -61,8 +69,23 @@ EMSCRIPTEN_KEEPALIVE const char* quillmere_probe_tree() {
     answer() = eng::Runtime::exists() ? eng::Runtime::current().dumpTree() : "";
     return answer().c_str();
 }
+
+// The frames since the last call, one a line: "step-ms interval-ms drew" (drew 1 or 0); a
+// measuring tool reads them before and after a stretch of play (tools/web/measure_frames.js).
+EMSCRIPTEN_KEEPALIVE const char* quillmere_probe_frames() {
+    answer().swap(frameLog());
+    frameLog().clear();
+    return answer().c_str();
+}
 }
 
 namespace eng::web {
 void linkWebProbe() {}
+
+void recordFrame(double stepSeconds, double intervalSeconds, bool drew) {
+    if (frameLog().size() > kFrameLogLimit) frameLog().clear();
+    char line[48];
+    std::snprintf(line, sizeof line, "%.3f %.3f %d\n", stepSeconds * 1000, intervalSeconds * 1000, drew ? 1 : 0);
+    frameLog() += line;
+}
 }  // namespace eng::web

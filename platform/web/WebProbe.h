@@ -2,8 +2,12 @@
 
 namespace eng::web {
 
-// The functions the page's test calls (quillmere_probe_screen, _view, _label, _tree) are
-// exported from the program; calling this from the program keeps them in its link.
+// The functions the page's test calls (quillmere_probe_screen, _view, _label, _tree,
+// _frames) are exported from the program; calling this from the program keeps them in its link.
 void linkWebProbe();
+
+// Keeps one browser frame's figures for quillmere_probe_frames, while the page measures
+// frame times ("?frames"): the step's and the time since the frame before, in seconds.
+void recordFrame(double stepSeconds, double intervalSeconds, bool drew);
 
 }  // namespace eng::web

@@ -1,17 +1,20 @@
 // The web version played in headless Chromium (Debian's, driven by puppeteer-core) on a
 // phone: the tap script of first-word.taps by touch, a reload that finds the progress kept,
 // the save file compared with the desktop game's after the same taps, a start without a
-// connection, and screenshots of a phone and a desktop window. Waits on the game's own state
-// (screen index, views reachable, saves stored), never on fixed sleeps.
+// connection, a browser without WebAssembly SIMD told so, and screenshots of a phone and a
+// desktop window. Waits on the game's own state (screen index, views reachable, saves
+// stored), never on fixed sleeps.
 //
 //   node play_test.js --site DIR --chromium PATH --twin PATH --save-tool PATH --out DIR
 "use strict";
 
-const { spawn, execFileSync } = require("child_process");
+const { execFileSync } = require("child_process");
 const zlib = require("zlib");
 const fs = require("fs");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
+const { TIMEOUT, PHONE, CHROMIUM_ARGS, fail, startServer, waitReady, screenIndex, waitScreen, reachablePoint, shown, frames, tapAt, slicesOf } =
+  require("../../tools/web/page_driver.js");
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
@@ -23,28 +26,7 @@ for (const need of ["site", "chromium", "twin", "save-tool", "out"]) {
 }
 const SEED = "7";
 const SCRIPT = path.join(__dirname, "first-word.taps");
-const DESIGN = { w: 1080, h: 1920 };
-const TIMEOUT = 60000;
 fs.mkdirSync(args.out, { recursive: true });
-
-function fail(message) {
-  throw new Error(message);
-}
-
-// tools/web/serve.py on a free port of this computer.
-function startServer(site) {
-  const serve = path.join(__dirname, "..", "..", "tools", "web", "serve.py");
-  const child = spawn("python3", [serve, "--dir", site, "--port", "0", "--quiet"], { stdio: ["ignore", "pipe", "inherit"] });
-  return new Promise((resolve, reject) => {
-    let out = "";
-    child.stdout.on("data", (d) => {
-      out += d;
-      const m = out.match(/at (http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (m) resolve({ child, url: m[1] });
-    });
-    child.on("exit", (code) => reject(new Error("serve.py stopped (" + code + "): " + out)));
-  });
-}
 
 // Every response's bytes on the wire, by URL, from the browser's own network log.
 async function watchNetwork(page) {
@@ -77,52 +59,6 @@ async function checkFullDensity(page) {
     fail("the canvas is " + c.w + "x" + c.h + " pixels for " + c.cssW + "x" + c.cssH + " CSS pixels at density " + c.dpr);
 }
 
-async function waitReady(page) {
-  await page.waitForFunction(() => window.quillmereState && ["ready", "failed"].includes(window.quillmereState.phase), {
-    timeout: TIMEOUT,
-  });
-  const phase = await page.evaluate(() => window.quillmereState.phase);
-  if (phase !== "ready") fail("the page did not start the game: " + (await page.evaluate(() => document.body.innerText)));
-  // The loading screen fades out over the first frames.
-  await page.waitForFunction(() => getComputedStyle(document.getElementById("loading")).display === "none", { timeout: TIMEOUT });
-}
-
-async function screenIndex(page) {
-  return page.evaluate(() => Module.ccall("quillmere_probe_screen", "number", [], []));
-}
-
-// The design point of a view (kind "view") or a label (kind "label") once it is shown and
-// a tap there reaches its control; mapped to the page's pixels through the letterbox.
-async function reachablePoint(page, kind, name, mustReach = true) {
-  const handle = await page.waitForFunction(
-    (kind, name, design, mustReach) => {
-      const answer = Module.ccall("quillmere_probe_" + kind, "string", ["string"], [name]);
-      // The same place on two frames running: a window still sliding in is not tapped yet.
-      const key = kind + ":" + name;
-      window.quillmereLastProbe = window.quillmereLastProbe || {};
-      const settled = answer && window.quillmereLastProbe[key] === answer;
-      window.quillmereLastProbe[key] = answer;
-      if (!settled) return false;
-      const [x, y, reach] = answer.split(" ").map(Number);
-      if (mustReach && !reach) return false;
-      const r = Module.canvas.getBoundingClientRect();
-      const scale = Math.min(r.width / design.w, r.height / design.h);
-      return { x: r.left + (r.width - design.w * scale) / 2 + x * scale, y: r.top + (r.height - design.h * scale) / 2 + y * scale };
-    },
-    { timeout: TIMEOUT, polling: "raf" },
-    kind,
-    name,
-    DESIGN,
-    mustReach
-  );
-  return handle.jsonValue();
-}
-
-// Waits until a label reading `text` is shown.
-async function shown(page, text) {
-  await reachablePoint(page, "label", text, false);
-}
-
 // Stamps the served site with a new version, as a new build would be: its worker and its
 // site.json (and their compressed copies) change.
 async function newBuild(site) {
@@ -139,10 +75,6 @@ async function newBuild(site) {
   return next;
 }
 
-async function waitScreen(page, n) {
-  await page.waitForFunction((n) => Module.ccall("quillmere_probe_screen", "number", [], []) === n, { timeout: TIMEOUT }, n);
-}
-
 async function waitUntil(test, what) {
   for (const end = Date.now() + TIMEOUT; Date.now() < end; await new Promise((r) => setTimeout(r, 50))) if (test()) return;
   fail("timed out waiting for " + what);
@@ -153,32 +85,6 @@ async function pick(page, button, file) {
   const chooser = page.waitForFileChooser({ timeout: TIMEOUT });
   await tapAt(page, "view", button);
   await (await chooser).accept([file]);
-}
-
-// Two of the browser's frames: a tap is read by the game's next step.
-async function frames(page, n = 2) {
-  for (let i = 0; i < n; ++i) await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-}
-
-async function tapAt(page, kind, name) {
-  const p = await reachablePoint(page, kind, name);
-  await page.touchscreen.tap(p.x, p.y);
-  await frames(page);
-}
-
-// The slices of a word list's entry as the board cuts them: two code points each.
-async function slicesOf(page, level, lang, k) {
-  return page.evaluate(
-    (file, k) => {
-      const words = new TextDecoder().decode(FS.readFile(file)).replace(/^\uFEFF/, "").trim().split(",");
-      const letters = Array.from(words[k].toUpperCase());
-      const out = [];
-      for (let i = 0; i < letters.length; i += 2) out.push(letters.slice(i, i + 2).join(""));
-      return out;
-    },
-    "/assets/levels/level_" + level + "/text/" + lang + ".txt",
-    k
-  );
 }
 
 async function waitSaved(page) {
@@ -232,7 +138,7 @@ async function measure(browser, base, report) {
   const page = await context.newPage();
   failPage = page;
   await page.emulate({
-    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    viewport: PHONE,
     userAgent: await browser.userAgent(),
   });
   const net = await watchNetwork(page);
@@ -283,7 +189,7 @@ async function main() {
     executablePath: args.chromium,
     headless: true,
     userDataDir: profile,
-    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--disable-gpu-sandbox", "--mute-audio"],
+    args: CHROMIUM_ARGS,
   });
   const report = {};
   try {
@@ -296,7 +202,7 @@ async function main() {
     });
     page.on("pageerror", (e) => console.log("page error: " + e.message));
     await page.emulate({
-      viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+      viewport: PHONE,
       userAgent: await browser.userAgent(),
     });
     const url = server.url + "?seed=" + SEED + "&noads";
@@ -418,12 +324,12 @@ async function main() {
     await page.setOfflineMode(false);
 
     step = "desktop viewport";
-    // A desktop window: the same game letterboxed into a wide tab on a dense screen, drawn in
-    // software (the phone above drew through WebGL), clicked to the level list.
+    // A desktop window: the same game letterboxed into a wide tab on a dense screen, drawn
+    // through WebGL (the phone above drew in software), clicked to the level list.
     const desk = await browser.newPage();
     failPage = desk;
     await desk.setViewport({ width: 1280, height: 800, deviceScaleFactor: 2 });
-    await desk.goto(url + "&draw=software");
+    await desk.goto(url + "&draw=webgl");
     await waitReady(desk);
     await checkFullDensity(desk);
     await desk.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 3, { timeout: TIMEOUT });
@@ -432,6 +338,18 @@ async function main() {
     await reachablePoint(desk, "view", "LContent/LevelButton", false);
     await frames(desk, 30);
     await desk.screenshot({ path: path.join(args.out, "desktop-levels.png") });
+
+    step = "a browser without SIMD";
+    // A browser too old for the game's code is told so, not left on a stuck loading bar.
+    const old = await (await browser.createBrowserContext()).newPage();
+    failPage = old;
+    await old.evaluateOnNewDocument(() => {
+      WebAssembly.validate = () => false;
+    });
+    await old.goto(url);
+    await old.waitForFunction(() => window.quillmereState && window.quillmereState.phase === "failed", { timeout: TIMEOUT });
+    const note = await old.evaluate(() => document.getElementById("loading-note").textContent);
+    if (!/WebAssembly SIMD/.test(note)) fail("a browser without SIMD was told: " + note);
   } catch (e) {
     if (failPage) await failPage.screenshot({ path: path.join(args.out, "failure.png") }).catch(() => {});
     throw e;

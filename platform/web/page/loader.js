@@ -62,6 +62,15 @@
       de: "Dieser Browser kann das Spiel nicht ausführen (WebAssembly fehlt).",
       it: "Questo browser non può avviare il gioco (serve WebAssembly).",
     },
+    noSimd: {
+      en: "This browser is too old for the game (it needs WebAssembly SIMD). Update it and reload the page.",
+      fr: "Ce navigateur est trop ancien pour le jeu (WebAssembly SIMD est nécessaire). Mettez-le à jour et rechargez la page.",
+      ru: "Этот браузер слишком старый для игры (нужен WebAssembly SIMD). Обновите его и обновите страницу.",
+      es: "Este navegador es demasiado antiguo para el juego (necesita WebAssembly SIMD). Actualízalo y recarga la página.",
+      pt: "Este navegador é antigo demais para o jogo (precisa de WebAssembly SIMD). Atualize-o e recarregue a página.",
+      de: "Dieser Browser ist zu alt für das Spiel (WebAssembly SIMD fehlt). Aktualisiere ihn und lade die Seite neu.",
+      it: "Questo browser è troppo vecchio per il gioco (serve WebAssembly SIMD). Aggiornalo e ricarica la pagina.",
+    },
   };
   function text(key) {
     return TEXTS[key][lang] || TEXTS[key].en;
@@ -248,9 +257,20 @@
     );
   }
 
+  // The game is compiled for WebAssembly's vector instructions (its pixel loops run several
+  // times faster): a module returning a v128 constant validates only where they exist.
+  var SIMD_PROBE = new Uint8Array([
+    0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 22, 1, 20, 0, 253, 12,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11,
+  ]);
+
   function start() {
     if (typeof WebAssembly !== "object") {
       fail(text("noWasm"));
+      return;
+    }
+    if (!WebAssembly.validate(SIMD_PROBE)) {
+      fail(text("noSimd"));
       return;
     }
     show(0, "");

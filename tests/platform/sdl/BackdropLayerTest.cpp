@@ -9,9 +9,10 @@
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SdlLibrary.h"
 
-// What stays the same between frames is drawn once into a layer and copied back; the frames
-// drawn over it must be exactly those drawn from nothing. Each case is a short animation,
-// drawn frame after frame on one canvas and each frame on a fresh one, compared pixel for pixel.
+// What stays the same between frames is drawn once into a layer and copied back, and only
+// where a frame changed is drawn again; the frames drawn so must be exactly those drawn from
+// nothing. Each case is a short animation, drawn frame after frame on one canvas and each
+// frame on a fresh one, compared pixel for pixel.
 namespace {
 
 using eng::Affine;
@@ -76,7 +77,21 @@ struct Case {
     const char* name;
     int frames;
     std::function<DrawList(int frame, const std::string& picture)> frame;
+    int width = kW, height = kH;
 };
+
+DrawItem photo(const std::string& path, Rect r) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Picture;
+    item.picture = path;
+    item.rect = r;
+    item.color = Color::white();
+    return item;
+}
+
+// A small box crossing a part of the frame: an item above it that it touches is drawn again
+// where it passes, and only there.
+DrawItem passing(int k, float y) { return rect({100.0f + 70 * k, y, 60, 60}, {0.1f, 0.1f, 0.1f, 0.6f}); }
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -119,6 +134,47 @@ const Case kCases[] = {
          f.items.push_back(rect({40.0f + 20 * k, 1500, 120, 120}, {1, 0, 1, 1}));
          return f;
      }},
+    {"ASmallBoxPassesUnderTurnedItems", 12,
+     [](int k, const std::string& picture) {
+         DrawList f = backdrop();
+         f.items.push_back(passing(k, 1000));
+         f.items.push_back(passing(k, 1500));
+         DrawItem tilted = photo(picture, {150, 900, 700, 500});
+         tilted.cornerRadius = 40;
+         f.items.push_back(turned(tilted, 17));
+         f.items.push_back(turned(text("TURNED", {150, 1450, 800, 200}, 150), -9));
+         return f;
+     }},
+    {"ASmallBoxPassesUnderStretchedItemsTheirClipCuts", 12,
+     [](int k, const std::string& picture) {
+         DrawList f = backdrop();
+         f.items.push_back(passing(k, 800));
+         f.items.push_back(passing(k, 1350));
+         DrawItem cut = photo(picture, {100, 700, 900, 700});
+         cut.hasClip = true;
+         cut.clip = {0, 750, 1080, 500};
+         f.items.push_back(cut);
+         DrawItem big = text("BIG", {0, 1250, 1080, 500}, 402);
+         big.hasClip = true;
+         big.clip = {0, 1300, 1080, 300};
+         f.items.push_back(big);
+         return f;
+     }},
+    {"AnItemComesAndGoesInTheMiddleOfTheList", 12,
+     [](int k, const std::string&) {
+         DrawList f = backdrop();
+         if (k >= 4 && k < 8) f.items.insert(f.items.begin() + 3, rect({200, 1000, 300, 300}, {0.9f, 0.9f, 0.1f, 0.7f}, 40));
+         f.items.push_back(passing(k, 1600));
+         return f;
+     }},
+    {"LetterboxedIntoAWiderCanvas", 10,
+     [](int k, const std::string&) {
+         DrawList f = backdrop();
+         f.items.push_back(rect({40.0f + 90 * k, 1500, 120, 120}, {1, 0, 1, 1}, 30));
+         if (k == 6) f.background = {0.2f, 0.2f, 0.3f, 1};
+         return f;
+     },
+     400, 480},
     {"AnOpaqueScreenComesAndGoes", 12,
      [](int k, const std::string&) {
          DrawList f = backdrop();
@@ -136,15 +192,15 @@ class BackdropLayer : public testing::TestWithParam<Case> {};
 TEST_P(BackdropLayer, FramesDrawnOverTheLayerEqualFramesDrawnFromNothing) {
     const Case& c = GetParam();
     const std::string picture = gradientPicture();
-    OffscreenCanvas kept(kFont, kW, kH);
+    OffscreenCanvas kept(kFont, c.width, c.height);
     for (int k = 0; k < c.frames; ++k) {
         const DrawList frame = c.frame(k, picture);
         kept.draw(frame);
-        OffscreenCanvas fresh(kFont, kW, kH);
+        OffscreenCanvas fresh(kFont, c.width, c.height);
         fresh.draw(frame);
         int differ = 0, firstX = -1, firstY = -1;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
                 if (!(kept.pixel(x, y) == fresh.pixel(x, y)) && differ++ == 0) firstX = x, firstY = y;
         ASSERT_EQ(differ, 0) << "frame " << k << ": " << differ << " pixels differ, the first at " << firstX << ","
                              << firstY;

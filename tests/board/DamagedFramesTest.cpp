@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "board/EntryFeedback.h"
+#include "board/GetHints.h"
+#include "board/MAINCreatorTiles.h"
+#include "data/ScreenIndex.h"
+#include "engine/components/Animator.h"
+#include "engine/components/ScrollArea.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/screen/Runtime.h"
+#include "menus/LevelBulding.h"
+#include "menus/PlayScene.h"
+#include "platform/headless/HeadlessBackends.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "save/SaveValue.h"
+#include "screens/Screens.h"
+#include "tests/support/TestEnvironment.h"
+#include "tools/autoplay/BoardSolver.h"
+
+// The real board in motion, drawn frame after frame on one canvas, which draws again only
+// where a frame changed; each frame must equal the same frame drawn whole on a fresh canvas.
+namespace {
+
+using eng::sdl::OffscreenCanvas;
+
+const std::string kAssets = QUILLMERE_SOURCE_DIR "/assets";
+constexpr int kW = 360, kH = 640;  // a third of the design space: every item still drawn
+
+struct Game {
+    OffscreenCanvas canvas{OffscreenCanvas::fontIn(kAssets), kW, kH};
+    eng::ScriptedInput input;
+    eng::Runtime runtime{eng::Backends{&canvas.renderer(), &input, &canvas.metrics(), nullptr}};
+
+    MAINCreatorTiles& board() { return *BoardSolver::board(runtime); }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) runtime.step(1.0f / 60);
+    }
+    void openBoard() {
+        runtime.openScreen(ScreenIndex::Board);
+        steps(40);
+        if (auto* rules = runtime.root().findPath("Board/reglamentwindow")) rules->setActive(false);
+        steps(2);
+    }
+    // Taps the solver's moves until one more word is solved: its tiles start their flight.
+    void solveOneWord() {
+        const int before = board().AC;
+        for (int i = 0; i < 600 && board().AC == before; ++i) {
+            BoardSolver::Move move = BoardSolver::next(runtime);
+            if (move.kind != BoardSolver::Move::Kind::None) input.queue.push_back(move.event);
+            steps(1);
+        }
+        ASSERT_NE(board().AC, before) << "no word solved";
+    }
+    void playFeedback() {
+        auto* feedback = board().view().get<EntryFeedback>();
+        ASSERT_TRUE(feedback && feedback->fieldAnimator && feedback->gainAnimator);
+        feedback->fieldAnimator->play(EntryFeedback::kWrongClip);
+        feedback->gainAnimator->play(EntryFeedback::kGainClip);
+    }
+};
+
+struct Case {
+    const char* name;
+    int frames;
+    std::function<void(Game&)> start;                    // what sets the board moving
+    std::function<void(Game&, int)> each = nullptr;      // done before each frame
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    {"EveryTileAppears", 28, [](Game& g) { g.board().StartAnimationTile(); }},
+    {"TheGridShufflesWithTurnedTiles", 26, [](Game& g) { g.board().get->ShuffleFree(); }},
+    {"AWordFliesToItsPhoto", 34, [](Game& g) { g.solveOneWord(); }},
+    {"TheFieldShakesAndCoinsRise", 40, [](Game& g) { g.playFeedback(); }},
+    {"AllAtOnce", 34,
+     [](Game& g) {
+         g.solveOneWord();
+         g.playFeedback();
+         g.board().get->ShuffleFree();
+     }},
+    {"TheGridScrolls", 16, [](Game&) {},
+     [](Game& g, int k) { g.board().scroll->get<eng::ScrollArea>()->offset = 23.0f * k; }},
+    {"TheScreenChangesAndItsListScrolls", 30, [](Game& g) { g.runtime.openScreen(ScreenIndex::LevelSelection); },
+     [](Game& g, int k) {
+         if (k >= 6 && k < 12) g.input.queue.push_back({eng::InputEvent::Kind::Wheel, {540, 1200}, 60});
+     }},
+};
+
+class DamagedFrames : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        eng::Resources::setRoot(kAssets);
+        eng::Random::seed(5);
+        SaveValue save;
+        save.languageCount = 0;
+        save.progress_ended_levels[0] = 2;
+        save.ValueSave();
+        PlayScene::sizeTiles = 0;
+        LevelBulding::indexT = 2;
+        LevelBulding::translateTextLevel = "level 3";
+    }
+    TestEnvironment env;
+};
+
+TEST_P(DamagedFrames, EqualFramesDrawnWholeOnAFreshCanvas) {
+    const Case& c = GetParam();
+    Game game;
+    registerScreens(game.runtime);
+    game.openBoard();
+    c.start(game);
+    int partial = 0;
+    for (int k = 0; k < c.frames; ++k) {
+        if (c.each) c.each(game, k);
+        const long before = game.canvas.framesDrawn();
+        game.steps(1);
+        if (game.canvas.framesDrawn() == before) continue;  // nothing changed, nothing drawn
+        const auto& damage = game.canvas.lastDamage();
+        if (!(damage.size() == 1 && damage[0].w == kW && damage[0].h == kH)) ++partial;
+        // A fresh canvas costs the decoding of every picture: every third frame, and the
+        // kept canvas carries any wrong pixel on to the frames after.
+        if (k % 3 != 2 && k != c.frames - 1) continue;
+        OffscreenCanvas fresh(OffscreenCanvas::fontIn(kAssets), kW, kH);
+        fresh.draw(game.runtime.lastFrame());
+        int differ = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (!(game.canvas.pixel(x, y) == fresh.pixel(x, y)) && differ++ == 0) firstX = x, firstY = y;
+        ASSERT_EQ(differ, 0) << "frame " << k << ": " << differ << " pixels differ, the first at " << firstX << ","
+                             << firstY;
+    }
+    EXPECT_GT(partial, 0) << "no frame was drawn in part: the case shows nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, DamagedFrames, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
