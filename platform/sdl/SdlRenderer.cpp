@@ -545,6 +545,11 @@ bool SdlRenderer::blitScaled(uint64_t id, SDL_Surface* surface, ScaledPictures::
     if (!sized) return false;
     // What SDL's own scaled copy does after stretching, less the stretch.
     flushQueued();
+    if (SurfaceBlitter::kBlendsAsSdl && color.r == 255 && color.g == 255 && color.b == 255 &&
+        sized->format->format == SDL_PIXELFORMAT_ARGB8888 && direct_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        SurfaceBlitter::blendAsSdl(direct_, box.x, box.y, sized, {0, 0, sized->w, sized->h}, clipBox(), color.a);
+        return true;
+    }
     SDL_Rect keep;
     SDL_GetClipRect(direct_, &keep);
     const SDL_Rect c{drawClip_.x, drawClip_.y, drawClip_.w, drawClip_.h};

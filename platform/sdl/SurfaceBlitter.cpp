@@ -39,6 +39,44 @@ QUILLMERE_PIXEL_LOOP void blendRows(SDL_Surface* s, int x, int y, const SDL_Surf
     }
 }
 
+// SDL's blend of a pixel with alpha: a clear texel leaves the pixel, an opaque one replaces
+// it, any other weighs both channels by the texel's alpha with truncating shifts (the alpha
+// channel by 255 for the texel).
+QUILLMERE_PIXEL_LOOP void sdlBlendRows(SDL_Surface* s, int x, int y, const SDL_Surface* src, int fromX, int fromY,
+                                       int x0, int y0, int x1, int y1) {
+    for (int ty = y0; ty < y1; ++ty) {
+        uint32_t* p = SurfaceBlitter::row(s, ty);
+        const uint32_t* q = SurfaceBlitter::row(src, ty - y + fromY) + (fromX - x);
+        for (int tx = x0; tx < x1; ++tx) {
+            const uint32_t t = q[tx], d = p[tx], a = t >> 24, ia = 255 - a;
+            const uint32_t rb = ((((t & 0xFF00FF) * a) >> 8) & 0xFF00FF) + ((((d & 0xFF00FF) * ia) >> 8) & 0xFF00FF);
+            const uint32_t g = ((((t >> 8) & 0xFF) * a) >> 8) + ((((d >> 8) & 0xFF) * ia) >> 8);
+            const uint32_t al = ((a * 255) >> 8) + (((d >> 24) * ia) >> 8);
+            const uint32_t mixed = (al << 24) | (g << 8) | rb;
+            p[tx] = a == 0 ? d : a == 255 ? t : mixed;
+        }
+    }
+}
+
+// SDL's blend with the source's alpha scaled by `m`: premultiplied, with truncating
+// divisions by 255.
+QUILLMERE_PIXEL_LOOP void sdlBlendRowsScaled(SDL_Surface* s, int x, int y, const SDL_Surface* src, int fromX,
+                                             int fromY, int x0, int y0, int x1, int y1, uint32_t m) {
+    for (int ty = y0; ty < y1; ++ty) {
+        uint32_t* p = SurfaceBlitter::row(s, ty);
+        const uint32_t* q = SurfaceBlitter::row(src, ty - y + fromY) + (fromX - x);
+        for (int tx = x0; tx < x1; ++tx) {
+            const uint32_t t = q[tx], d = p[tx];
+            const uint32_t a = (t >> 24) * m / 255, ia = 255 - a;
+            uint32_t sr = (t >> 16) & 0xFF, sg = (t >> 8) & 0xFF, sb = t & 0xFF;
+            if (a < 255) sr = sr * a / 255, sg = sg * a / 255, sb = sb * a / 255;
+            const uint32_t r = sr + ia * ((d >> 16) & 0xFF) / 255, g = sg + ia * ((d >> 8) & 0xFF) / 255;
+            const uint32_t b = sb + ia * (d & 0xFF) / 255, al = a + ia * (d >> 24) / 255;
+            p[tx] = (al << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
 }  // namespace
 
 uint32_t* SurfaceBlitter::row(SDL_Surface* s, int y) {
@@ -62,13 +100,33 @@ void SurfaceBlitter::fill(SDL_Surface* s, Box b, Box c, uint32_t argb) {
     overRows(s, x0, y0, x1, y1, argb);
 }
 
+namespace {
+
+// The part of the target a copy covers, inside the clip and both surfaces; false when none.
+bool covered(const SDL_Surface* s, int x, int y, const SDL_Surface* src, SurfaceBlitter::Box from,
+             SurfaceBlitter::Box c, int& x0, int& y0, int& x1, int& y1) {
+    x0 = std::max({x, c.x, 0, x - from.x}), y0 = std::max({y, c.y, 0, y - from.y});
+    x1 = std::min({x + from.w, c.x + c.w, s->w, x + src->w - from.x});
+    y1 = std::min({y + from.h, c.y + c.h, s->h, y + src->h - from.y});
+    return x0 < x1 && y0 < y1;
+}
+
+}  // namespace
+
 void SurfaceBlitter::blend(SDL_Surface* s, int x, int y, const SDL_Surface* src, Box from, Box c, uint8_t alpha) {
-    // The part of the target the copy covers, inside the clip and both surfaces.
-    int x0 = std::max({x, c.x, 0, x - from.x}), y0 = std::max({y, c.y, 0, y - from.y});
-    int x1 = std::min({x + from.w, c.x + c.w, s->w, x + src->w - from.x});
-    int y1 = std::min({y + from.h, c.y + c.h, s->h, y + src->h - from.y});
-    if (x0 >= x1 || y0 >= y1 || alpha == 0) return;
+    int x0, y0, x1, y1;
+    if (alpha == 0 || !covered(s, x, y, src, from, c, x0, y0, x1, y1)) return;
     blendRows(s, x, y, src, from.x, from.y, x0, y0, x1, y1, alpha);
+}
+
+void SurfaceBlitter::blendAsSdl(SDL_Surface* s, int x, int y, const SDL_Surface* src, Box from, Box c,
+                                uint8_t alpha) {
+    int x0, y0, x1, y1;
+    if (alpha == 0 || !covered(s, x, y, src, from, c, x0, y0, x1, y1)) return;
+    if (alpha == 255)
+        sdlBlendRows(s, x, y, src, from.x, from.y, x0, y0, x1, y1);
+    else
+        sdlBlendRowsScaled(s, x, y, src, from.x, from.y, x0, y0, x1, y1, alpha);
 }
 
 }  // namespace eng::sdl

@@ -22,6 +22,19 @@ public:
     static void blend(SDL_Surface* target, int x, int y, const SDL_Surface* source, Box from, Box clip,
                       uint8_t alpha);
 
+    // The same copy with SDL's own blending arithmetic (its blitter for 32-bit pixels with
+    // alpha on x86-64), which truncates where `blend` rounds: for what SDL has drawn until
+    // now and must look as it did. The target's alpha follows SDL's too.
+    static void blendAsSdl(SDL_Surface* target, int x, int y, const SDL_Surface* source, Box from, Box clip,
+                           uint8_t alpha);
+    // Whether blendAsSdl is the very arithmetic SDL uses on this machine.
+    static constexpr bool kBlendsAsSdl =
+#if defined(__x86_64__)
+        true;
+#else
+        false;
+#endif
+
     // `rgb` (0x00RRGGBB) at coverage a (0..255) over the opaque pixel `dst`.
     static uint32_t over(uint32_t dst, uint32_t rgb, uint32_t a) {
         uint32_t ia = 255 - a;

@@ -38,6 +38,12 @@ void layer(SDL_Surface* dst, const SDL_Surface* src, int x, int y, uint32_t opac
             uint32_t sa = ((sp >> 24) * opacity + 127) / 255;
             if (sa == 0) continue;
             uint32_t da = dp >> 24;
+            // An opaque texel, or one over nothing, keeps its own colour: what the sums
+            // below give there, without their divisions.
+            if (sa == 255 || da == 0) {
+                d[tx] = (sa << 24) | (sp & 0xFFFFFF);
+                continue;
+            }
             uint32_t rest = da * (255 - sa);  // the destination's share, times 255
             uint32_t oa = sa * 255 + rest;    // the result's alpha, times 255
             uint32_t out = ((oa + 127) / 255) << 24;

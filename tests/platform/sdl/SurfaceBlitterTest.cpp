@@ -1,0 +1,56 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SurfaceBlitter.h"
+
+// What SDL blended before must come out the same from the game's own loop, to the bit:
+// every texel alpha over every channel pair, at a few alpha scales, clipped.
+namespace {
+
+using eng::sdl::SurfaceBlitter;
+
+uint32_t* at(SDL_Surface* s, int x, int y) { return SurfaceBlitter::row(s, y) + x; }
+
+class BlendAsSdl : public testing::TestWithParam<int> {};
+
+TEST_P(BlendAsSdl, GivesSdlsOwnPixels) {
+    if (!SurfaceBlitter::kBlendsAsSdl) GTEST_SKIP() << "SDL blends with other arithmetic here";
+    eng::sdl::SdlLibrary sdl;
+    const int scale = GetParam();
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(src, static_cast<Uint8>(scale));
+    const SDL_Rect clip{3, 5, 250, 240};
+    SDL_SetClipRect(theirs, &clip);
+    long differ = 0;
+    for (uint32_t a = 0; a < 256; a += 3) {
+        // Texel channel x over target channel y, the target's alpha not quite opaque in places.
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                *at(src, x, y) = (a << 24) | (x << 16) | ((255 - x) << 8) | ((x * 7) & 255);
+                *at(ours, x, y) = *at(theirs, x, y) =
+                    (uint32_t(255 - (y & 3)) << 24) | (y << 16) | (((y * 3) & 255) << 8) | (255 - y);
+            }
+        SDL_Rect to{1, 2, 256, 256};
+        SDL_BlitSurface(src, nullptr, theirs, &to);
+        SurfaceBlitter::blendAsSdl(ours, 1, 2, src, {0, 0, 256, 256}, {clip.x, clip.y, clip.w, clip.h},
+                                   static_cast<uint8_t>(scale));
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) differ += *at(ours, x, y) != *at(theirs, x, y);
+    }
+    EXPECT_EQ(differ, 0) << "at alpha scale " << scale;
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(theirs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, BlendAsSdl, testing::Values(255, 254, 128, 1),
+                         [](const testing::TestParamInfo<int>& info) { return "alpha" + std::to_string(info.param); });
+
+}  // namespace
