@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace eng::sdl {
 namespace {
 
@@ -54,6 +58,80 @@ float roundedDistance(float px, float py, float hx, float hy, float r) {
     const float outside = (qx > 0 && qy > 0) ? std::sqrt(qx * qx + qy * qy) : std::max(std::max(qx, qy), 0.0f);
     return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+const bool kEightAtOnce = __builtin_cpu_supports("avx2");
+
+// x / 255 for x below 65536: (x * 32897) >> 23.
+__attribute__((target("avx2"))) inline __m256i div255(__m256i x) {
+    return _mm256_srli_epi32(_mm256_mullo_epi32(x, _mm256_set1_epi32(32897)), 23);
+}
+
+// (s + 32640) / 65280, which is ((s + 32640) >> 8) / 255, at most the alpha.
+__attribute__((target("avx2"))) inline __m256i premultiplied(__m256i s, __m256i a) {
+    return _mm256_min_epu32(div255(_mm256_srli_epi32(_mm256_add_epi32(s, _mm256_set1_epi32(32640)), 8)), a);
+}
+
+// overPremultiplied's channel at `shift` of the pixels `dst`.
+__attribute__((target("avx2"))) inline __m256i overChannel(__m256i c, __m256i dst, __m256i ia, int shift) {
+    const __m256i ff = _mm256_set1_epi32(0xFF);
+    const __m256i d = _mm256_and_si256(_mm256_srli_epi32(dst, shift), ff);
+    const __m256i mixed = _mm256_add_epi32(c, div255(_mm256_add_epi32(_mm256_mullo_epi32(d, ia), _mm256_set1_epi32(127))));
+    return _mm256_slli_epi32(_mm256_min_epu32(mixed, ff), shift);
+}
+
+// The untinted bilinear sample of drawPicture for the eight pixels from p on, the same
+// integer arithmetic lane by lane (divisions by 255 as exact multiplications): false,
+// writing nothing, when a texel of any of them lies outside the picture.
+__attribute__((target("avx2"))) bool eightInside(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv,
+                                                 const uint8_t* pixels, int pitch, int sw, int sh) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
+    const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
+    const __m256i ix = _mm256_srai_epi32(U, 16), iy = _mm256_srai_epi32(V, 16);
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i out = _mm256_or_si256(_mm256_cmpgt_epi32(zero, ix), _mm256_cmpgt_epi32(zero, iy));
+    out = _mm256_or_si256(out, _mm256_cmpgt_epi32(ix, _mm256_set1_epi32(sw - 2)));
+    out = _mm256_or_si256(out, _mm256_cmpgt_epi32(iy, _mm256_set1_epi32(sh - 2)));
+    if (!_mm256_testz_si256(out, out)) return false;
+    const __m256i ff = _mm256_set1_epi32(0xFF), w256 = _mm256_set1_epi32(256);
+    const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 8), ff), fy = _mm256_and_si256(_mm256_srli_epi32(V, 8), ff);
+    const int stride = pitch / 4;
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(iy, _mm256_set1_epi32(stride)), ix);
+    const int* base = reinterpret_cast<const int*>(pixels);
+    const __m256i one = _mm256_set1_epi32(1), down = _mm256_set1_epi32(stride);
+    const __m256i t[4] = {_mm256_i32gather_epi32(base, at, 4), _mm256_i32gather_epi32(base, _mm256_add_epi32(at, one), 4),
+                          _mm256_i32gather_epi32(base, _mm256_add_epi32(at, down), 4),
+                          _mm256_i32gather_epi32(base, _mm256_add_epi32(_mm256_add_epi32(at, down), one), 4)};
+    const __m256i gx = _mm256_sub_epi32(w256, fx), gy = _mm256_sub_epi32(w256, fy);
+    const __m256i w[4] = {_mm256_mullo_epi32(gx, gy), _mm256_mullo_epi32(fx, gy), _mm256_mullo_epi32(gx, fy),
+                          _mm256_mullo_epi32(fx, fy)};
+    __m256i sa = zero, sr = zero, sg = zero, sb = zero, any = zero;
+    for (int i = 0; i < 4; ++i) {
+        const __m256i alpha = _mm256_srli_epi32(t[i], 24);
+        any = _mm256_or_si256(any, alpha);
+        const __m256i wa = _mm256_mullo_epi32(w[i], alpha);
+        sa = _mm256_add_epi32(sa, wa);
+        const __m256i wa8 = _mm256_srli_epi32(wa, 8);
+        sr = _mm256_add_epi32(sr, _mm256_mullo_epi32(wa8, _mm256_and_si256(_mm256_srli_epi32(t[i], 16), ff)));
+        sg = _mm256_add_epi32(sg, _mm256_mullo_epi32(wa8, _mm256_and_si256(_mm256_srli_epi32(t[i], 8), ff)));
+        sb = _mm256_add_epi32(sb, _mm256_mullo_epi32(wa8, _mm256_and_si256(t[i], ff)));
+    }
+    const __m256i keep = _mm256_or_si256(_mm256_cmpeq_epi32(any, zero), _mm256_cmpgt_epi32(_mm256_set1_epi32(65536), sa));
+    const __m256i a = _mm256_srli_epi32(_mm256_add_epi32(sa, _mm256_set1_epi32(32768)), 16);
+    const __m256i cr = premultiplied(sr, a), cg = premultiplied(sg, a), cb = premultiplied(sb, a);
+    const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i ia = _mm256_sub_epi32(ff, a);
+    const __m256i px = _mm256_or_si256(
+        _mm256_or_si256(_mm256_set1_epi32(static_cast<int>(0xFF000000u)), overChannel(cr, dst, ia, 16)),
+        _mm256_or_si256(overChannel(cg, dst, ia, 8), overChannel(cb, dst, ia, 0)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_blendv_epi8(px, dst, keep));
+    return true;
+}
+#else
+constexpr bool kEightAtOnce = false;
+bool eightInside(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint8_t*, int, int, int) { return false; }
+#endif
 
 }  // namespace
 
@@ -162,7 +240,8 @@ void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const S
         const int32_t dv = static_cast<int32_t>(std::lround(step.y * 65536));
         const int first = std::max(x0, limit.x), last = std::min(x1, limit.x + limit.w - 1);
         u += (first - x0) * du, v += (first - x0) * dv;
-        for (int x = first; x <= last; ++x, u += du, v += dv) {
+        int x = first;
+        auto one = [&] {
             const int ix = u >> 16, iy = v >> 16;
             const uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 0xFF, fy = (static_cast<uint32_t>(v) >> 8) & 0xFF;
             uint32_t t[4];
@@ -173,7 +252,7 @@ void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const S
             } else {
                 t[0] = texel(ix, iy), t[1] = texel(ix + 1, iy), t[2] = texel(ix, iy + 1), t[3] = texel(ix + 1, iy + 1);
             }
-            if (((t[0] | t[1] | t[2] | t[3]) >> 24) == 0) continue;  // most of a line of text is empty
+            if (((t[0] | t[1] | t[2] | t[3]) >> 24) == 0) return;  // most of a line of text is empty
             const uint32_t w[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};  // sum 65536
             uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
             for (int i = 0; i < 4; ++i) {
@@ -183,7 +262,7 @@ void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const S
                 sg += (wa >> 8) * ((t[i] >> 8) & 0xFF);
                 sb += (wa >> 8) * (t[i] & 0xFF);
             }
-            if (sa < 65536) continue;  // under one 255th of coverage
+            if (sa < 65536) return;  // under one 255th of coverage
             // sa is the alpha times 65536; sr, sg, sb the premultiplied colour times 65280.
             uint32_t a = (sa + 32768) >> 16;
             uint32_t cr = (sr + 32640) / 65280, cg = (sg + 32640) / 65280, cb = (sb + 32640) / 65280;
@@ -191,8 +270,17 @@ void AffineBlitter::drawPicture(SDL_Surface* s, const Affine& m, Rect r, const S
                 a = (a * ta + 127) / 255;
                 cr = (cr * tr * ta + 32512) / 65025, cg = (cg * tg * ta + 32512) / 65025, cb = (cb * tb * ta + 32512) / 65025;
             }
-            if (a == 0) continue;
+            if (a == 0) return;
             p[x] = overPremultiplied(p[x], std::min(cr, a), std::min(cg, a), std::min(cb, a), a);
+        };
+        while (x <= last) {
+            // Eight pixels at once where all their texels lie inside the picture.
+            if (kEightAtOnce && !tinted && x + 7 <= last && eightInside(p + x, u, v, du, dv, pixels, pitch, sw, sh)) {
+                x += 8, u += 8 * du, v += 8 * dv;
+                continue;
+            }
+            one();
+            ++x, u += du, v += dv;
         }
     }
 }
