@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -12,15 +13,69 @@
 // clang-format off
 EM_JS(int, quillmere_canvas_width, (), { return Module.canvas ? Module.canvas.width : 0; });
 EM_JS(int, quillmere_canvas_height, (), { return Module.canvas ? Module.canvas.height : 0; });
-EM_JS(void, quillmere_canvas_put, (const void* rgba, int w, int h), {
-    var ctx = Module.quillmereContext || (Module.quillmereContext = Module.canvas.getContext("2d"));
-    // A view of the game's memory, not a copy (made anew each frame: a growing memory
+// Puts the box (x, y, w, h) of the frame on the canvas; the whole frame when the box is or
+// when the canvas lost what it showed since the last put.
+EM_JS(void, quillmere_canvas_put, (const void* rgba, int w, int h, int x, int y, int bw, int bh), {
+    var canvas = Module.canvas;
+    // A view of the game's memory, not a copy (made anew each time: a growing memory
     // replaces its buffer).
-    if (ctx) ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h), 0, 0);
+    function frame(last) { return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, last.rgba, last.w * last.h * 4), last.w, last.h); }
+    var ctx = Module.quillmereContext;
+    if (!ctx) {
+        ctx = Module.quillmereContext = canvas.getContext("2d");
+        if (!ctx) return;
+        // Setting a canvas's size clears it, even to the size it has, and so may a lost
+        // context. At the same size the last frame goes back at once (a still game draws
+        // nothing new); at another the game draws anew, and puts the whole frame.
+        Module.quillmereCanvasBlank = true;
+        var again = function () {
+            var last = Module.quillmereLastPut;
+            Module.quillmereCanvasBlank = true;
+            if (!last || canvas.width !== last.w || canvas.height !== last.h) return;
+            ctx.putImageData(frame(last), 0, 0);
+            Module.quillmereCanvasBlank = false;
+        };
+        ["width", "height"].forEach(function (name) {
+            var d = Object.getOwnPropertyDescriptor(HTMLCanvasElement.prototype, name);
+            Object.defineProperty(canvas, name, {
+                configurable: true,
+                get: function () { return d.get.call(this); },
+                set: function (v) { d.set.call(this, v); again(); },
+            });
+        });
+        canvas.addEventListener("contextrestored", again);
+    }
+    var last = Module.quillmereLastPut = { rgba: rgba, w: w, h: h };
+    if (Module.quillmereCanvasBlank || (bw === w && bh === h)) {
+        Module.quillmereCanvasBlank = false;
+        ctx.putImageData(frame(last), 0, 0);
+    } else if (bw > 0 && bh > 0) {
+        ctx.putImageData(frame(last), 0, 0, x, y, bw, bh);
+    }
 });
 // clang-format on
 
 namespace eng::web {
+namespace {
+
+// 0xAARRGGBB words to the canvas's R, G, B, A bytes, opaque, in a box of the frame. The
+// bounds are copied out first: an int may alias the words written, which would keep the
+// compiler from turning the row into vector instructions.
+void convert(const SDL_Surface& from, uint32_t* to, const sdl::Letterbox::PixelRect& box) {
+    const int x0 = box.x, x1 = box.x + box.w, y0 = box.y, y1 = box.y + box.h, pitch = from.pitch;
+    const size_t width = size_t(from.w);
+    const auto* pixels = static_cast<const uint8_t*>(from.pixels);
+    for (int y = y0; y < y1; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(pitch));
+        uint32_t* out = to + size_t(y) * width;
+        for (int x = x0; x < x1; ++x) {
+            uint32_t v = row[x];
+            out[x] = 0xff000000u | (v & 0x0000ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
+        }
+    }
+}
+
+}  // namespace
 
 CanvasRenderer::CanvasRenderer(sdl::Font& font) : font_(font) {}
 
@@ -45,19 +100,20 @@ void CanvasRenderer::draw(const DrawList& frame) {
         if (!renderer_) throw std::runtime_error(std::string("cannot draw in software: ") + SDL_GetError());
         drawer_ = std::make_unique<sdl::SdlRenderer>(renderer_, font_, false);
         drawer_->setDirectTarget(surface_);
+        rgba_.assign(size_t(w) * size_t(h), 0);
     }
     drawer_->draw(frame);
-    // 0xAARRGGBB words to the canvas's R, G, B, A bytes, opaque.
-    rgba_.resize(size_t(w) * size_t(h));
-    uint32_t* out = rgba_.data();
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch);
-        for (int x = 0; x < w; ++x) {
-            uint32_t v = row[x];
-            *out++ = 0xff000000u | (v & 0x0000ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
-        }
+    // Only what the frame changed is converted and put: the rest of rgba_ and of the canvas
+    // already holds it.
+    // One put of the box around them all: each put has a cost of its own, and the pixels
+    // between the boxes are already right in rgba_.
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (const auto& box : drawer_->lastDamage()) {
+        convert(*surface_, rgba_.data(), box);
+        x0 = std::min(x0, box.x), y0 = std::min(y0, box.y);
+        x1 = std::max(x1, box.x + box.w), y1 = std::max(y1, box.y + box.h);
     }
-    quillmere_canvas_put(rgba_.data(), w, h);
+    if (x0 < x1 && y0 < y1) quillmere_canvas_put(rgba_.data(), w, h, x0, y0, x1 - x0, y1 - y0);
 }
 
 }  // namespace eng::web

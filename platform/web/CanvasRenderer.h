@@ -18,7 +18,8 @@ namespace eng::web {
 // Software drawing at the canvas's full pixel size: SDL's window surface in the browser
 // is only the page's CSS size, so text would be soft on a dense screen. Each frame is
 // drawn by the blitter into a surface of our own the canvas's size and put on the canvas's
-// 2D context. SDL's software renderer is bound to its surface, and the cached text and
+// 2D context: only the rectangles the frame changed, which the canvas keeps between frames
+// (all of it again after anything clears the canvas). SDL's software renderer is bound to its surface, and the cached text and
 // pictures to that renderer, so a new canvas size makes all three anew.
 class CanvasRenderer : public Renderer {
 public:
@@ -36,7 +37,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<sdl::SdlRenderer> drawer_;
-    std::vector<uint32_t> rgba_;  // the frame in the canvas's byte order
+    std::vector<uint32_t> rgba_;  // the frame in the canvas's byte order, as last put
 };
 
 }  // namespace eng::web

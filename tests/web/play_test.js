@@ -59,6 +59,23 @@ async function checkFullDensity(page) {
     fail("the canvas is " + c.w + "x" + c.h + " pixels for " + c.cssW + "x" + c.cssH + " CSS pixels at density " + c.dpr);
 }
 
+// A canvas cleared behind the game's back (its size set again, as a page may on a resize)
+// shows the game again on the next frame, though only part of a frame changes at a time.
+async function checkRedrawnAfterClear(page) {
+  await page.evaluate(() => {
+    Module.canvas.width = Module.canvas.width;
+  });
+  await frames(page, 2);
+  const alphas = await page.evaluate(() => {
+    const c = Module.canvas;
+    const ctx = c.getContext("2d");
+    return [[0, 0], [c.width - 1, 0], [c.width >> 1, c.height >> 1], [0, c.height - 1], [c.width - 1, c.height - 1]].map(
+      ([x, y]) => ctx.getImageData(x, y, 1, 1).data[3]
+    );
+  });
+  if (alphas.some((a) => a !== 255)) fail("after the canvas was cleared the game's frame is missing (alpha " + alphas + ")");
+}
+
 // Stamps the served site with a new version, as a new build would be: its worker and its
 // site.json (and their compressed copies) change.
 async function newBuild(site) {
@@ -218,6 +235,7 @@ async function main() {
     await shown(page, "solved 1 of 10");
     await frames(page, 60); // the solved word's tiles leave the grid
     await page.screenshot({ path: path.join(args.out, "phone-board.png") });
+    await checkRedrawnAfterClear(page);
 
     // The same taps in the desktop game: the same record.
     const twinDir = fs.mkdtempSync(path.join(args.out, "desktop-"));
