@@ -1,6 +1,6 @@
 #include "level/LevelAssets.h"
 
-#include <map>
+#include <algorithm>
 
 #include "data/TextCase.h"
 #include "data/TranslateVariableText.h"
@@ -21,29 +21,42 @@ std::string& levelsFolder() {
 // Entries that no player can ever spell (empty ones match the empty field at once, others
 // never match the upper-case slices) or that repeat another: the list stays as it is, but
 // whoever made it learns where it is wrong.
+// What is wrong with an entry on its own, or nothing.
+std::string entryFault(const std::string& w) {
+    if (w.empty()) return "is empty";
+    // An entry that upper case leaves alone is well-formed UTF-8 too (a repaired one changes).
+    if (TextCase::upper(w) == w) return {};
+    std::string repaired;
+    for (const auto& c : TextCase::codePoints(w)) repaired += c;
+    if (repaired != w) return "is not UTF-8 text";
+    return "\"" + w.substr(0, 40) + "\" is not in upper case, so it can never be spelled";
+}
+
 void reportFaults(const std::string& path, const std::vector<std::string>& words) {
     constexpr int kMaxLines = 5;
-    int faults = 0;
-    std::map<std::string, size_t> seen;
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    std::vector<std::string> faults(words.size());
+    // The entries fine on their own, by text then position: each repeats the first of its run.
+    std::vector<size_t> fine;
+    fine.reserve(words.size());
+    for (size_t i = 0; i < words.size(); ++i)
+        if ((faults[i] = entryFault(words[i])).empty()) fine.push_back(i);
+    std::stable_sort(fine.begin(), fine.end(), [&](size_t a, size_t b) { return words[a] < words[b]; });
+    std::vector<size_t> repeats(words.size(), kNone);
+    for (size_t k = 1; k < fine.size(); ++k)
+        if (words[fine[k]] == words[fine[k - 1]])
+            repeats[fine[k]] = repeats[fine[k - 1]] == kNone ? fine[k - 1] : repeats[fine[k - 1]];
+    int count = 0;
     for (size_t i = 0; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        std::string fault;
-        std::string repaired;
-        for (const auto& c : TextCase::codePoints(w)) repaired += c;
-        if (w.empty())
-            fault = "is empty";
-        else if (repaired != w)
-            fault = "is not UTF-8 text";
-        else if (TextCase::upper(w) != w)
-            fault = "\"" + w.substr(0, 40) + "\" is not in upper case, so it can never be spelled";
-        else if (auto [at, fresh] = seen.emplace(w, i); !fresh)
-            fault = "\"" + w.substr(0, 40) + "\" repeats entry " + std::to_string(at->second + 1);
+        std::string& fault = faults[i];
+        if (fault.empty() && repeats[i] != kNone)
+            fault = "\"" + words[i].substr(0, 40) + "\" repeats entry " + std::to_string(repeats[i] + 1);
         if (fault.empty()) continue;
-        if (++faults <= kMaxLines)
+        if (++count <= kMaxLines)
             eng::Log::error("Word list " + path + ": entry " + std::to_string(i + 1) + " " + fault);
     }
-    if (faults > kMaxLines)
-        eng::Log::error("Word list " + path + ": " + std::to_string(faults - kMaxLines) + " more faulty entries");
+    if (count > kMaxLines)
+        eng::Log::error("Word list " + path + ": " + std::to_string(count - kMaxLines) + " more faulty entries");
 }
 }  // namespace
 

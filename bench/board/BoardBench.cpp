@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -87,6 +88,11 @@ public:
         std::filesystem::create_directories(big / "image");
         std::ofstream(big / "text" / "en.txt") << bigWordList();
         for (int i = 0; i < 1000; ++i) std::ofstream(big / "image" / (std::to_string(10 + i) + ".png")) << "png";
+        // An installed game's folders were written long ago, so the resources' listing of
+        // them is kept between builds; freshly made ones are read again on every build for
+        // their first seconds, which would make early and late runs differ.
+        const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        for (auto folder : {level / "image", big / "image"}) std::filesystem::last_write_time(folder, longAgo);
         eng::Files::setPersistentDataPath((dir_ / "data").string());
         eng::Resources::setRoot((dir_ / "assets").string());
         eng::Random::seed(1);

@@ -1,5 +1,6 @@
 #include "engine/components/Animator.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/behaviour/Behaviour.h"
@@ -58,7 +59,11 @@ void apply(const Clip& clip, View& view, float t) {
 
 void Animator::play(const std::string& clipName) {
     lastPlayed_ = clipName;
-    ++counts_[clipName];
+    if (auto it = std::find_if(counts_.begin(), counts_.end(), [&](auto& c) { return c.first == clipName; });
+        it != counts_.end())
+        ++it->second;
+    else
+        counts_.emplace_back(clipName, 1);
     const Clip* clip = lookUp(clipName);
     if (!clip) {
         if (told().missing.insert(clipName).second) Log::debug("No animation clip named \"" + clipName + "\"");
@@ -79,7 +84,7 @@ void Animator::stop() {
 }
 
 int Animator::playCount(const std::string& clipName) const {
-    auto it = counts_.find(clipName);
+    auto it = std::find_if(counts_.begin(), counts_.end(), [&](auto& c) { return c.first == clipName; });
     return it == counts_.end() ? 0 : it->second;
 }
 

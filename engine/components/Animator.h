@@ -1,6 +1,6 @@
 #pragma once
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/view/Component.h"
@@ -35,7 +35,8 @@ private:
     std::string currentName_;
     std::string lastPlayed_;
     float time_ = 0;
-    std::map<std::string, int> counts_;
+    // A view plays a handful of clips: a short list read in order.
+    std::vector<std::pair<std::string, int>> counts_;
     std::vector<char> fired_;
     unsigned generation_ = 0;  // bumped by play() and stop(), so an event can restart the clip
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <system_error>
 
 #include "engine/files/Files.h"
@@ -46,7 +47,7 @@ std::map<std::string, Listing>& listings() {
     ProcessValues::Kind::Setup);
 [[maybe_unused]] const bool kPlayRegistered = ProcessValues::add("Resources", [] { listings().clear(); });
 
-// The regular files directly in `folder` (none when it cannot be read).
+// The regular files directly in `folder` by name, byte by byte (none when it cannot be read).
 const std::vector<std::string>& filesIn(const std::string& folder) {
     std::error_code ec;
     const auto changed = fs::last_write_time(folder, ec);
@@ -61,6 +62,7 @@ const std::vector<std::string>& filesIn(const std::string& folder) {
         std::error_code fe;
         if (it->is_regular_file(fe)) listing.names.push_back(it->path().filename().string());
     }
+    std::sort(listing.names.begin(), listing.names.end());
     return listing.names;
 }
 
@@ -70,31 +72,29 @@ std::string join(const std::string& a, const std::string& b) {
     return a.back() == '/' ? a + b : a + "/" + b;
 }
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
+// Whether the file name's extension, as std::filesystem reads it (none for ".hidden"), is
+// one of `exts` (given in lower case), whatever its case.
+bool hasExtension(std::string_view name, std::initializer_list<const char*> exts) {
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view ext = name.substr(dot);
+    return std::any_of(exts.begin(), exts.end(), [ext](std::string_view e) {
+        return e.size() == ext.size() && std::equal(ext.begin(), ext.end(), e.begin(), [](char a, char b) {
+                   return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+               });
+    });
 }
 
 // Regular files directly in the folder whose extension is one of `exts`, by file name
 // byte by byte (the order the level content relies on: pictures in word order).
 std::vector<std::string> listFiles(const std::string& path, std::initializer_list<const char*> exts) {
-    std::vector<std::string> names;
-    auto wanted = [&](const fs::path& file) {
-        std::string ext = lower(file.extension().string());
-        return std::find_if(exts.begin(), exts.end(), [&](const char* e) { return ext == e; }) != exts.end();
-    };
-    if (auto listed = catalogue().find(path); listed != catalogue().end()) {
-        for (const auto& name : listed->second)
-            if (wanted(name)) names.push_back(name);
-    } else {
-        for (const auto& name : filesIn(join(rootPath(), path)))
-            if (wanted(name)) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
+    const std::string folder = join(rootPath(), path);
+    const auto listed = catalogue().find(path);
+    const std::vector<std::string>& names = listed != catalogue().end() ? listed->second : filesIn(folder);
     std::vector<std::string> out;
     out.reserve(names.size());
-    for (auto& n : names) out.push_back(join(join(rootPath(), path), n));
+    for (const auto& name : names)
+        if (hasExtension(name, exts)) out.push_back(join(folder, name));
     return out;
 }
 
@@ -132,6 +132,7 @@ void Resources::setCatalogue(const std::vector<std::string>& files) {
         const fs::path p(file);
         if (p.has_filename()) catalogue()[p.parent_path().generic_string()].push_back(p.filename().string());
     }
+    for (auto& [folder, names] : catalogue()) std::sort(names.begin(), names.end());
 }
 
 }  // namespace eng

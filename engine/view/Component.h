@@ -23,7 +23,7 @@ enum class ComponentKind : unsigned char {
 // Maps the objects of a copied subtree to their copies during instantiation.
 class CloneMap {
 public:
-    // A template copies a few dozen objects: a flat list, sorted once it is first read.
+    // A template copies a few dozen objects: a flat list, sorted once it is first read if long.
     void add(const void* original, void* copy) {
         map_.emplace_back(original, copy);
         mapSorted_ = false;
@@ -39,7 +39,8 @@ public:
     bool intoOriginal(const void* p) const;
 
 private:
-    mutable std::vector<std::pair<const void*, void*>> map_;  // sorted on first use
+    static constexpr size_t kReadInOrder = 64;
+    mutable std::vector<std::pair<const void*, void*>> map_;  // sorted on first use past kReadInOrder
     mutable bool mapSorted_ = true;
     mutable std::vector<std::pair<const char*, const char*>> extents_;  // sorted on first use
     mutable bool sorted_ = true;
@@ -121,10 +122,12 @@ private:
 };
 
 // Engine component types declare their kind with this, so View::get<T> can skip dynamic_cast.
+// No type below one of them reports another kind (final), so a kind also rules out every
+// game type derived from a different engine type.
 #define QUILLMERE_COMPONENT_KIND(Type)                                          \
     using KindOwner = Type;                                                     \
     static constexpr ComponentKind kKind = ComponentKind::Type;                 \
-    ComponentKind kind() const override { return kKind; }
+    ComponentKind kind() const final { return kKind; }
 
 template <class T>
 concept HasOwnKind = requires { typename T::KindOwner; } && std::is_same_v<typename T::KindOwner, T>;
@@ -135,7 +138,7 @@ class Cloneable : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
-        static_assert(alignof(Derived) <= alignof(std::max_align_t), "ObjectMemory aligns no further");
+        static_assert(alignof(Derived) <= ObjectMemory::kAlign, "ObjectMemory aligns no further");
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     size_t objectSize() const override { return sizeof(Derived); }

@@ -25,7 +25,9 @@ namespace {
 
 struct Header {
     Block* block;  // null: an allocation of its own
+#if defined(__SANITIZE_ADDRESS__)
     std::size_t bytes;
+#endif
 };
 static_assert(sizeof(Header) <= ObjectMemory::footprint(0));
 
@@ -42,9 +44,13 @@ void freeBlock(Block* b) {
     ::operator delete(raw);
 }
 
-char* place(char* at, Block* block, std::size_t bytes) {
+char* place(char* at, Block* block, [[maybe_unused]] std::size_t bytes) {
     QUILLMERE_UNPOISON(at, ObjectMemory::footprint(bytes));
+#if defined(__SANITIZE_ADDRESS__)
     new (at) Header{block, bytes};
+#else
+    new (at) Header{block};
+#endif
     const std::size_t head = ObjectMemory::footprint(0);
     QUILLMERE_POISON(at, head);
     return at + head;
@@ -73,7 +79,9 @@ void ObjectMemory::release(void* p) noexcept {
         ::operator delete(at);
         return;
     }
+#if defined(__SANITIZE_ADDRESS__)
     QUILLMERE_POISON(at, footprint(h.bytes));
+#endif
     if (--h.block->live == 0 && !h.block->open) freeBlock(h.block);
 }
 

@@ -4,10 +4,17 @@
 namespace eng {
 
 namespace object_memory {
-inline constexpr std::size_t kAlign = alignof(std::max_align_t);
+// Views, components and their lists hold nothing aligned beyond a pointer or a double; a
+// finer grain keeps a tile's copy small (Cloneable checks each component type).
+inline constexpr std::size_t kAlign = alignof(double) > alignof(void*) ? alignof(double) : alignof(void*);
 constexpr std::size_t roundUp(std::size_t n) { return (n + kAlign - 1) / kAlign * kAlign; }
-// Each allocation starts with the block it was cut from (null for one of its own) and its size.
+// Each allocation starts with the block it was cut from (null for one of its own) and, where
+// freed parts are poisoned for the address sanitizer, its size.
+#if defined(__SANITIZE_ADDRESS__)
 inline constexpr std::size_t kHeader = roundUp(2 * sizeof(void*));
+#else
+inline constexpr std::size_t kHeader = roundUp(sizeof(void*));
+#endif
 }  // namespace object_memory
 
 // Where views, components and the lists inside views live. A template copy opens a
@@ -23,6 +30,7 @@ public:
     static void release(void* p) noexcept;
 
     // What allocate(bytes) takes from a block, for sizing a reservation.
+    static constexpr std::size_t kAlign = object_memory::kAlign;
     static constexpr std::size_t footprint(std::size_t bytes) {
         return object_memory::kHeader + object_memory::roundUp(bytes);
     }
@@ -49,7 +57,10 @@ struct ObjectAllocator {
     ObjectAllocator() = default;
     template <class U>
     ObjectAllocator(const ObjectAllocator<U>&) noexcept {}
-    T* allocate(std::size_t n) { return static_cast<T*>(ObjectMemory::allocate(n * sizeof(T))); }
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= ObjectMemory::kAlign, "ObjectMemory aligns no further");
+        return static_cast<T*>(ObjectMemory::allocate(n * sizeof(T)));
+    }
     void deallocate(T* p, std::size_t) noexcept { ObjectMemory::release(p); }
     template <class U>
     bool operator==(const ObjectAllocator<U>&) const noexcept {

@@ -11,6 +11,13 @@
 namespace eng {
 
 void* CloneMap::find(const void* p) const {
+    // A tile's copy maps a few dozen objects and looks up a handful of references: reading
+    // the list front to back costs less than sorting it.
+    if (map_.size() <= kReadInOrder) {
+        for (const auto& [original, copy] : map_)
+            if (original == p) return copy;
+        return const_cast<void*>(p);
+    }
     if (!mapSorted_) {
         // A key is added twice only with the same copy (a component through two of its types).
         std::sort(map_.begin(), map_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -79,9 +86,11 @@ std::unique_ptr<View> copyOf(const View& src, CloneMap& map) {
     for (auto& c : src.components_) {
         if (c->destroyed()) continue;
         auto cc = c->clone();
-        // Fields may hold the component through its most derived type.
+        // Fields may hold the component through its most derived type, which lies elsewhere
+        // in the object only under multiple inheritance.
         map.add(c.get(), cc.get());
-        map.add(dynamic_cast<const void*>(c.get()), dynamic_cast<void*>(cc.get()));
+        if (const void* whole = dynamic_cast<const void*>(c.get()); whole != c.get())
+            map.add(whole, dynamic_cast<void*>(cc.get()));
         map.addExtent(dynamic_cast<const void*>(c.get()), c->objectSize());
         copy->attach(std::move(cc));
     }

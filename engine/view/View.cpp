@@ -14,6 +14,8 @@ namespace {
 });
 }  // namespace
 
+static_assert(alignof(View) <= ObjectMemory::kAlign, "ObjectMemory aligns no further");
+
 View::View(std::string name, Rect r) : rect(r), name_(std::move(name)) {}
 
 View::~View() {
@@ -156,23 +158,27 @@ void View::moveChildren(const std::vector<int>& targets) {
     const int n = static_cast<int>(children_.size());
     if (n < 2 || targets.empty()) return;
     ++TreeRevision::shape;
-    // Positions in blocks of about sqrt(n): each move finds, removes and inserts in
-    // O(sqrt(n)) instead of shifting the whole list.
-    const size_t block = static_cast<size_t>(std::sqrt(static_cast<double>(n))) + 1;
+    // Positions in blocks of a few times sqrt(n): each move finds, removes and inserts in
+    // O(sqrt(n)) instead of shifting the whole list. Finding reads the blocks' sizes (a list of
+    // their own) one by one, while shifting within a block moves many at once: fewer, longer
+    // blocks are quicker.
+    const size_t block = 4 * static_cast<size_t>(std::sqrt(static_cast<double>(n))) + 1;
     std::vector<std::vector<int>> blocks;
+    std::vector<int> sizes;
     for (int i = 0; i < n; ++i) {
-        if (blocks.empty() || blocks.back().size() == block) blocks.emplace_back().reserve(2 * block);
+        if (blocks.empty() || blocks.back().size() == block) {
+            blocks.emplace_back().reserve(2 * block + 1);
+            sizes.push_back(0);
+        }
         blocks.back().push_back(i);
+        ++sizes.back();
     }
     // The block holding position `pos` and the offset in it; with `atEnd`, a position one
     // past a block's last element stays in that block (an insertion there).
-    auto locate = [&blocks](int pos, bool atEnd) {
+    auto locate = [&sizes](int pos, bool atEnd) {
         size_t b = 0;
-        while (b + 1 < blocks.size() &&
-               (atEnd ? pos > static_cast<int>(blocks[b].size()) : pos >= static_cast<int>(blocks[b].size()))) {
-            pos -= static_cast<int>(blocks[b].size());
-            ++b;
-        }
+        const size_t last = sizes.size() - 1;
+        while (b < last && (atEnd ? pos > sizes[b] : pos >= sizes[b])) pos -= sizes[b++];
         return std::pair{b, pos};
     };
     for (int i = 0; i < n && i < static_cast<int>(targets.size()); ++i) {
@@ -181,12 +187,17 @@ void View::moveChildren(const std::vector<int>& targets) {
         auto [from, at] = locate(i, false);
         const int moved = blocks[from][static_cast<size_t>(at)];
         blocks[from].erase(blocks[from].begin() + at);
+        --sizes[from];
         auto [into, off] = locate(to, true);
         auto& dst = blocks[into];
         dst.insert(dst.begin() + off, moved);
+        ++sizes[into];
         if (dst.size() > 2 * block) {
             std::vector<int> tail(dst.begin() + static_cast<long>(block), dst.end());
+            tail.reserve(2 * block + 1);
             dst.resize(block);
+            sizes[into] = static_cast<int>(block);
+            sizes.insert(sizes.begin() + static_cast<long>(into) + 1, static_cast<int>(tail.size()));
             blocks.insert(blocks.begin() + static_cast<long>(into) + 1, std::move(tail));
         }
     }

@@ -131,6 +131,9 @@ public:
     static T* as(Component* c) {
         if constexpr (HasOwnKind<T>)
             return c->kind() == T::kKind ? static_cast<T*>(c) : nullptr;
+        else if constexpr (requires { T::kKind; })
+            // A game type: only a component of its engine type's kind can be one.
+            return c->kind() == T::kKind ? dynamic_cast<T*>(c) : nullptr;
         else
             return dynamic_cast<T*>(c);
     }

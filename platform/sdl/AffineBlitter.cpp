@@ -135,53 +135,91 @@ bool eightInside(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint8_t*, 
 
 }  // namespace
 
+bool AffineBlitter::Shape::init(const SDL_Surface* s, const Affine& m, Rect r, float radius, float outline, Box clip) {
+    if (r.w <= 0 || r.h <= 0 || !m.invert(inv)) return false;
+    b = reach(s, m, r, clip);
+    if (b.w <= 0 || b.h <= 0) return false;
+    perPixel = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));  // pixels per local unit
+    half = 0.5f / perPixel;                                   // half a pixel, local
+    cx = r.x + r.w / 2, cy = r.y + r.h / 2, hx = r.w / 2, hy = r.h / 2;
+    this->radius = std::clamp(radius, 0.0f, std::min(hx, hy));
+    ring = outline > 0 && outline < std::min(hx, hy);
+    this->outline = outline;
+    return true;
+}
+
+bool AffineBlitter::Shape::row(int y, Vec2& start, Vec2& step, float& lo, float& hi, int& full0, int& full1) const {
+    full0 = 1, full1 = 0;
+    if (y < b.y || y >= b.y + b.h) return false;
+    // The local point under pixel x's centre is start + x * step.
+    start = inv.apply({0.5f, y + 0.5f}) - Vec2{cx, cy};
+    step = {inv.a, inv.b};
+    lo = static_cast<float>(b.x), hi = static_cast<float>(b.x + b.w - 1);
+    narrow(start.x, step.x, -hx - 2 * half, hx + 2 * half, lo, hi);
+    narrow(start.y, step.y, -hy - 2 * half, hy + 2 * half, lo, hi);
+    // Past the corners' curves along the diagonals by more than half a pixel (and a margin
+    // for rounding): nothing there is covered.
+    const float far = hx + hy - 2 * radius + kRoot2 * (radius + 2 * half);
+    narrow(start.x + start.y, step.x + step.y, -far, far, lo, hi);
+    narrow(start.x - start.y, step.x - step.y, -far, far, lo, hi);
+    if (lo > hi) return false;
+    // Pixels deeper inside than half a pixel (and the margin) are wholly covered: one plain
+    // fill, as fast as an upright box's. Inside means within the box drawn in by that much,
+    // and within the chords across its corners' curves.
+    if (!ring) {
+        const float in = 2 * half, chord = hx + hy - radius - in;
+        float a = lo, z = hi;
+        narrow(start.x, step.x, -hx + in, hx - in, a, z);
+        narrow(start.y, step.y, -hy + in, hy - in, a, z);
+        narrow(start.x + start.y, step.x + step.y, -chord, chord, a, z);
+        narrow(start.x - start.y, step.x - step.y, -chord, chord, a, z);
+        if (a <= z) full0 = static_cast<int>(std::ceil(a)), full1 = static_cast<int>(std::floor(z));
+    }
+    return true;
+}
+
 void AffineBlitter::fillRoundedRect(SDL_Surface* s, const Affine& m, Rect r, float radius, float outline,
-                                    uint32_t argb, Box clip) {
+                                    uint32_t argb, Box clip, const Shape* covers, size_t coverCount) {
     const uint32_t alpha = argb >> 24, rgb = argb & 0xFFFFFF;
-    Affine inv;
-    if (alpha == 0 || r.w <= 0 || r.h <= 0 || !m.invert(inv)) return;
-    const Box b = reach(s, m, r, clip);
-    if (b.w <= 0 || b.h <= 0) return;
-    const float perPixel = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));  // pixels per local unit
-    const float half = 0.5f / perPixel;                                    // half a pixel, local
-    const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, hx = r.w / 2, hy = r.h / 2;
-    radius = std::clamp(radius, 0.0f, std::min(hx, hy));
-    const bool ring = outline > 0 && outline < std::min(hx, hy);
+    Shape shape;
+    if (alpha == 0 || !shape.init(s, m, r, radius, outline, clip)) return;
+    const Box& b = shape.b;
     for (int y = b.y; y < b.y + b.h; ++y) {
-        // The local point under pixel x's centre is start + x * step.
-        const Vec2 start = inv.apply({0.5f, y + 0.5f}) - Vec2{cx, cy};
-        const Vec2 step{inv.a, inv.b};
-        float lo = static_cast<float>(b.x), hi = static_cast<float>(b.x + b.w - 1);
-        narrow(start.x, step.x, -hx - 2 * half, hx + 2 * half, lo, hi);
-        narrow(start.y, step.y, -hy - 2 * half, hy + 2 * half, lo, hi);
-        // Past the corners' curves along the diagonals by more than half a pixel (and a
-        // margin for rounding): nothing there is covered.
-        const float far = hx + hy - 2 * radius + kRoot2 * (radius + 2 * half);
-        narrow(start.x + start.y, step.x + step.y, -far, far, lo, hi);
-        narrow(start.x - start.y, step.x - step.y, -far, far, lo, hi);
-        if (lo > hi) continue;
-        // Pixels deeper inside than half a pixel (and the margin) are wholly covered: one
-        // plain fill, as fast as an upright box's. Inside means within the box drawn in
-        // by that much, and within the chords across its corners' curves.
-        int full0 = 1, full1 = 0;
-        if (!ring) {
-            const float in = 2 * half, chord = hx + hy - radius - in;
-            float a = lo, z = hi;
-            narrow(start.x, step.x, -hx + in, hx - in, a, z);
-            narrow(start.y, step.y, -hy + in, hy - in, a, z);
-            narrow(start.x + start.y, step.x + step.y, -chord, chord, a, z);
-            narrow(start.x - start.y, step.x - step.y, -chord, chord, a, z);
-            if (a <= z) full0 = static_cast<int>(std::ceil(a)), full1 = static_cast<int>(std::floor(z));
+        Vec2 start, step;
+        float lo, hi;
+        int full0, full1;
+        if (!shape.row(y, start, step, lo, hi, full0, full1)) continue;
+        // A shape drawn over this one fills part of the row whatever is there: left alone.
+        int skip0 = 1, skip1 = 0;
+        for (size_t k = 0; k < coverCount && skip0 > skip1; ++k) {
+            Vec2 cs, cd;
+            float clo, chi;
+            covers[k].row(y, cs, cd, clo, chi, skip0, skip1);
         }
-        if (full0 <= full1) SurfaceBlitter::fill(s, {full0, y, full1 - full0 + 1, 1}, clip, argb);
+        auto fillRun = [&](int x0, int x1) {
+            if (x0 <= x1) SurfaceBlitter::fill(s, {x0, y, x1 - x0 + 1, 1}, clip, argb);
+        };
+        if (full0 <= full1) {
+            if (skip0 <= skip1) {
+                fillRun(full0, std::min(full1, skip0 - 1));
+                fillRun(std::max(full0, skip1 + 1), full1);
+            } else {
+                fillRun(full0, full1);
+            }
+        }
         uint32_t* p = Blit::row(s, y);
         for (int x = static_cast<int>(std::ceil(lo)); x <= static_cast<int>(std::floor(hi)); ++x) {
-            if (x == full0 && full0 <= full1) {
+            // Past the runs filled above and left alone, wherever the walk meets them.
+            if (x >= full0 && x <= full1) {
                 x = full1;
                 continue;
             }
-            const float cover = coverage(start.x + x * step.x, start.y + x * step.y, hx, hy, radius,
-                                         ring ? outline : 0, perPixel);
+            if (x >= skip0 && x <= skip1) {
+                x = skip1;
+                continue;
+            }
+            const float cover = coverage(start.x + x * step.x, start.y + x * step.y, shape.hx, shape.hy, shape.radius,
+                                         shape.ring ? outline : 0, shape.perPixel);
             if (cover <= 0) continue;
             uint32_t a = static_cast<uint32_t>(cover * alpha + 0.5f);
             if (a >= 255)

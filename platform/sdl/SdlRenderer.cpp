@@ -79,6 +79,27 @@ SDL_Rect pixelBox(const Affine& m, const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Calls `visit` with pieces of `box` that together are the part of it outside every one of
+// the `n` boxes `covers`.
+template <class Visit>
+void outside(const SDL_Rect& box, const Letterbox::PixelRect* covers, size_t n, Visit visit) {
+    if (box.w <= 0 || box.h <= 0) return;
+    for (size_t k = 0; k < n; ++k) {
+        const Letterbox::PixelRect& c = covers[k];
+        const int x0 = std::max(box.x, c.x), x1 = std::min(box.x + box.w, c.x + c.w);
+        const int y0 = std::max(box.y, c.y), y1 = std::min(box.y + box.h, c.y + c.h);
+        if (x0 >= x1 || y0 >= y1) continue;
+        const Letterbox::PixelRect* rest = covers + k + 1;
+        const size_t left = n - k - 1;
+        outside({box.x, box.y, box.w, y0 - box.y}, rest, left, visit);
+        outside({box.x, y1, box.w, box.y + box.h - y1}, rest, left, visit);
+        outside({box.x, y0, x0 - box.x, y1 - y0}, rest, left, visit);
+        outside({x1, y0, box.x + box.w - x1, y1 - y0}, rest, left, visit);
+        return;
+    }
+    visit(box);
+}
+
 // Whether the clip cuts off part of the box.
 bool cutBy(const SDL_Rect& b, const Letterbox::PixelRect& c) {
     return b.x < c.x || b.y < c.y || b.x + b.w > c.x + c.w || b.y + b.h > c.y + c.h;
@@ -112,7 +133,10 @@ void SdlRenderer::fill(const SDL_Rect& box, const SDL_Color& c) {
     if (box.w <= 0 || box.h <= 0 || c.a == 0) return;
     if (direct_) {
         flushQueued();
-        SurfaceBlitter::fill(direct_, {box.x, box.y, box.w, box.h}, clipBox(), argbOf(c));
+        const uint32_t argb = argbOf(c);
+        outside(box, covers_.data(), covers_.size(), [&](const SDL_Rect& b) {
+            SurfaceBlitter::fill(direct_, {b.x, b.y, b.w, b.h}, clipBox(), argb);
+        });
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -298,6 +322,7 @@ void SdlRenderer::draw(const DrawList& frame) {
         drawDamaged(frame, toPixels, plan, bg, clear);
     } else if (plan == BackdropCache::Plan::Restore) {
         backdrop_.restore(direct_);
+        pass_ = Pass::Others;
         for (size_t i = 0; i < n; ++i)
             if (!backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
     } else {
@@ -306,13 +331,16 @@ void SdlRenderer::draw(const DrawList& frame) {
         else if (cover == kNoCover)
             fill({vp.x, vp.y, vp.w, vp.h}, bg);
         if (plan == BackdropCache::Plan::Make) {
+            pass_ = Pass::Layer;
             for (size_t i = 0; i < n; ++i)
                 if (backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
             flushQueued();
             backdrop_.store(direct_);
+            pass_ = Pass::Others;
             for (size_t i = 0; i < n; ++i)
                 if (!backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
         } else {
+            pass_ = Pass::All;
             for (size_t i = 0; i < n; ++i) drawItem(frame, i, toPixels);
         }
     }
@@ -329,11 +357,79 @@ void SdlRenderer::draw(const DrawList& frame) {
     if (present_) present();
 }
 
+int SdlRenderer::opaqueArms(const DrawItem& item, const Affine& m, SDL_Rect out[2]) {
+    // As drawRect draws an upright plain rectangle: its box, or with rounded corners the
+    // corners blended and the cross between them filled.
+    if (item.kind != DrawItem::Kind::Rect || item.outline > 0 || toSdl(item.color).a != 255 || !axisAligned(m))
+        return 0;
+    const Rect& r = item.rect;
+    const SDL_Rect b = pixelBox(m, r);
+    if (b.w <= 0 || b.h <= 0) return 0;
+    int R = static_cast<int>(std::lround(std::min({item.cornerRadius, r.w / 2, r.h / 2}) * pixelScale(m)));
+    if (R >= 1 && R <= CornerTextures::kMaxRadius) {
+        R = std::min({R, b.w / 2, b.h / 2});
+        if (R >= 1) {
+            out[0] = {b.x + R, b.y, b.w - 2 * R, b.h};
+            out[1] = {b.x, b.y + R, b.w, b.h - 2 * R};
+            return 2;
+        }
+    }
+    out[0] = b;
+    return 1;
+}
+
+bool SdlRenderer::drawnInPass(size_t j) const {
+    if (footprints_[j].empty()) return false;
+    switch (pass_) {
+        case Pass::All: return true;
+        case Pass::Layer: return backdrop_.inLayer(j);
+        case Pass::Others: return !backdrop_.inLayer(j);
+        case Pass::Alone: return false;
+    }
+    return false;
+}
+
+void SdlRenderer::findCovers(const DrawList& frame, size_t i, const Affine& toPixels) {
+    // The next few items, when drawn in this pass as opaque upright rectangles, overwrite
+    // what this one would draw under them: a tile's shadow under its border, its border
+    // under its face.
+    covers_.clear();
+    turnedCovers_.clear();
+    if (!direct_) return;
+    const size_t end = std::min(frame.items.size(), i + 4);
+    for (size_t j = i + 1; j < end; ++j) {
+        if (!drawnInPass(j)) continue;
+        const DrawItem& above = frame.items[j];
+        const Affine m = toPixels * above.transform;
+        const Letterbox::PixelRect c = clipFor(above);
+        if (above.kind == DrawItem::Kind::Rect && above.outline <= 0 && toSdl(above.color).a == 255 && !axisAligned(m)) {
+            // Turned as drawRect draws it, within the clip it is drawn with.
+            const int x0 = std::max(c.x, limit_.x0), y0 = std::max(c.y, limit_.y0);
+            const int x1 = std::min(c.x + c.w, limit_.x1), y1 = std::min(c.y + c.h, limit_.y1);
+            const Rect& r = above.rect;
+            AffineBlitter::Shape shape;
+            if (x0 < x1 && y0 < y1 &&
+                shape.init(direct_, m, r, std::min({above.cornerRadius, r.w / 2, r.h / 2}), 0, {x0, y0, x1 - x0, y1 - y0}))
+                turnedCovers_.push_back(shape);
+            continue;
+        }
+        SDL_Rect arms[2];
+        const int count = opaqueArms(above, m, arms);
+        for (int k = 0; k < count; ++k) {
+            const int x0 = std::max({arms[k].x, c.x, limit_.x0}), y0 = std::max({arms[k].y, c.y, limit_.y0});
+            const int x1 = std::min({arms[k].x + arms[k].w, c.x + c.w, limit_.x1});
+            const int y1 = std::min({arms[k].y + arms[k].h, c.y + c.h, limit_.y1});
+            if (x0 < x1 && y0 < y1) covers_.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+    }
+}
+
 void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixels) {
     const DrawItem& item = frame.items[i];
     if (direct_ ? footprints_[i].empty() : i < hidden_) return;
     if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
     Affine m = toPixels * item.transform;
+    findCovers(frame, i, toPixels);
     setClip(item);
     if (drawClip_.w == 0 || drawClip_.h == 0 || !touches(m, item.rect, drawClip_)) return;
     switch (item.kind) {
@@ -341,6 +437,8 @@ void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixe
         case DrawItem::Kind::Picture: drawPicture(item, m); break;
         case DrawItem::Kind::Text: drawText(item, m); break;
     }
+    covers_.clear();
+    turnedCovers_.clear();
 }
 
 void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan,
@@ -371,13 +469,18 @@ void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, Bac
     clipSet_ = false;
     // Item by item in order, each in every damaged box it meets: the boxes do not overlap,
     // so each pixel sees the items that cover it in their order.
+    const Pass pass = layered ? Pass::Others : Pass::All;
     for (size_t i = 0; i < n; ++i) {
         if (!drawn(i) || !area_.meets(footprints_[i])) continue;
         if (fragile_[i]) {
+            // Drawn once over every box: nothing above it may be counted on to cover it.
             limit_ = whole;
+            pass_ = Pass::Alone;
             drawItem(frame, i, toPixels);
+            pass_ = pass;
             continue;
         }
+        pass_ = pass;
         for (const BackdropCache::Footprint& b : area_.boxes())
             if (b.meets(footprints_[i])) {
                 limit_ = b;
@@ -464,7 +567,8 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
     if (direct_) {
         // SDL's triangles step along a turned border; covering each pixel by its share does not.
         flushQueued();
-        AffineBlitter::fillRoundedRect(direct_, m, r, radius, outline, argbOf(color), clipBox());
+        AffineBlitter::fillRoundedRect(direct_, m, r, radius, outline, argbOf(color), clipBox(), turnedCovers_.data(),
+                                       turnedCovers_.size());
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
