@@ -7,6 +7,8 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
 #endif
 
 namespace eng::sdl {
@@ -126,6 +128,82 @@ __attribute__((target("avx2"))) bool eightInside(uint32_t* p, int32_t u, int32_t
         _mm256_or_si256(_mm256_set1_epi32(static_cast<int>(0xFF000000u)), overChannel(cr, dst, ia, 16)),
         _mm256_or_si256(overChannel(cg, dst, ia, 8), overChannel(cb, dst, ia, 0)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_blendv_epi8(px, dst, keep));
+    return true;
+}
+#elif defined(__wasm_simd128__)
+// The browser's build: the same eight pixels, four lanes at a time (WebAssembly's vectors
+// are 128 bits wide and have no gather), the same integer arithmetic as one() and AVX2's.
+constexpr bool kEightAtOnce = true;
+
+inline v128_t div255(v128_t x) { return wasm_u32x4_shr(wasm_i32x4_mul(x, wasm_i32x4_splat(32897)), 23); }
+
+inline v128_t premultiplied(v128_t s, v128_t a) {
+    return wasm_u32x4_min(div255(wasm_u32x4_shr(wasm_i32x4_add(s, wasm_i32x4_splat(32640)), 8)), a);
+}
+
+inline v128_t overChannel(v128_t c, v128_t dst, v128_t ia, int shift) {
+    const v128_t ff = wasm_i32x4_splat(0xFF);
+    const v128_t d = wasm_v128_and(wasm_u32x4_shr(dst, shift), ff);
+    const v128_t mixed = wasm_i32x4_add(c, div255(wasm_i32x4_add(wasm_i32x4_mul(d, ia), wasm_i32x4_splat(127))));
+    return wasm_i32x4_shl(wasm_u32x4_min(mixed, ff), shift);
+}
+
+// Four pixels from p on whose texels all lie inside the picture.
+inline void fourInside(uint32_t* p, v128_t U, v128_t V, const uint32_t* base, int stride) {
+    const v128_t ix = wasm_i32x4_shr(U, 16), iy = wasm_i32x4_shr(V, 16);
+    const v128_t ff = wasm_i32x4_splat(0xFF), w256 = wasm_i32x4_splat(256), zero = wasm_i32x4_splat(0);
+    const v128_t fx = wasm_v128_and(wasm_u32x4_shr(U, 8), ff), fy = wasm_v128_and(wasm_u32x4_shr(V, 8), ff);
+    const v128_t at = wasm_i32x4_add(wasm_i32x4_mul(iy, wasm_i32x4_splat(stride)), ix);
+    const int a0 = wasm_i32x4_extract_lane(at, 0), a1 = wasm_i32x4_extract_lane(at, 1);
+    const int a2 = wasm_i32x4_extract_lane(at, 2), a3 = wasm_i32x4_extract_lane(at, 3);
+    auto texels = [&](int off) {
+        return wasm_i32x4_make(static_cast<int>(base[a0 + off]), static_cast<int>(base[a1 + off]),
+                               static_cast<int>(base[a2 + off]), static_cast<int>(base[a3 + off]));
+    };
+    const v128_t t[4] = {texels(0), texels(1), texels(stride), texels(stride + 1)};
+    const v128_t gx = wasm_i32x4_sub(w256, fx), gy = wasm_i32x4_sub(w256, fy);
+    const v128_t w[4] = {wasm_i32x4_mul(gx, gy), wasm_i32x4_mul(fx, gy), wasm_i32x4_mul(gx, fy), wasm_i32x4_mul(fx, fy)};
+    v128_t sa = zero, sr = zero, sg = zero, sb = zero, any = zero;
+    for (int i = 0; i < 4; ++i) {
+        const v128_t alpha = wasm_u32x4_shr(t[i], 24);
+        any = wasm_v128_or(any, alpha);
+        const v128_t wa = wasm_i32x4_mul(w[i], alpha);
+        sa = wasm_i32x4_add(sa, wa);
+        const v128_t wa8 = wasm_u32x4_shr(wa, 8);
+        sr = wasm_i32x4_add(sr, wasm_i32x4_mul(wa8, wasm_v128_and(wasm_u32x4_shr(t[i], 16), ff)));
+        sg = wasm_i32x4_add(sg, wasm_i32x4_mul(wa8, wasm_v128_and(wasm_u32x4_shr(t[i], 8), ff)));
+        sb = wasm_i32x4_add(sb, wasm_i32x4_mul(wa8, wasm_v128_and(t[i], ff)));
+    }
+    const v128_t keep = wasm_v128_or(wasm_i32x4_eq(any, zero), wasm_i32x4_lt(sa, wasm_i32x4_splat(65536)));
+    const v128_t a = wasm_u32x4_shr(wasm_i32x4_add(sa, wasm_i32x4_splat(32768)), 16);
+    const v128_t cr = premultiplied(sr, a), cg = premultiplied(sg, a), cb = premultiplied(sb, a);
+    const v128_t dst = wasm_v128_load(p);
+    const v128_t ia = wasm_i32x4_sub(ff, a);
+    const v128_t px = wasm_v128_or(wasm_v128_or(wasm_i32x4_splat(static_cast<int>(0xFF000000u)), overChannel(cr, dst, ia, 16)),
+                                   wasm_v128_or(overChannel(cg, dst, ia, 8), overChannel(cb, dst, ia, 0)));
+    wasm_v128_store(p, wasm_v128_bitselect(dst, px, keep));
+}
+
+bool eightInside(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv, const uint8_t* pixels, int pitch, int sw,
+                 int sh) {
+    const v128_t lane = wasm_i32x4_make(0, 1, 2, 3);
+    const v128_t U0 = wasm_i32x4_add(wasm_i32x4_splat(u), wasm_i32x4_mul(lane, wasm_i32x4_splat(du)));
+    const v128_t V0 = wasm_i32x4_add(wasm_i32x4_splat(v), wasm_i32x4_mul(lane, wasm_i32x4_splat(dv)));
+    const v128_t U1 = wasm_i32x4_add(U0, wasm_i32x4_splat(4 * du)), V1 = wasm_i32x4_add(V0, wasm_i32x4_splat(4 * dv));
+    const v128_t zero = wasm_i32x4_splat(0), xmax = wasm_i32x4_splat(sw - 2), ymax = wasm_i32x4_splat(sh - 2);
+    v128_t out = zero;
+    for (v128_t U : {U0, U1}) {
+        const v128_t ix = wasm_i32x4_shr(U, 16);
+        out = wasm_v128_or(out, wasm_v128_or(wasm_i32x4_lt(ix, zero), wasm_i32x4_gt(ix, xmax)));
+    }
+    for (v128_t V : {V0, V1}) {
+        const v128_t iy = wasm_i32x4_shr(V, 16);
+        out = wasm_v128_or(out, wasm_v128_or(wasm_i32x4_lt(iy, zero), wasm_i32x4_gt(iy, ymax)));
+    }
+    if (wasm_v128_any_true(out)) return false;
+    const auto* base = reinterpret_cast<const uint32_t*>(pixels);
+    fourInside(p, U0, V0, base, pitch / 4);
+    fourInside(p + 4, U1, V1, base, pitch / 4);
     return true;
 }
 #else
