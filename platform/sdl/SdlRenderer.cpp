@@ -16,6 +16,7 @@
 #include "engine/text/TextPlacement.h"
 #include "platform/sdl/AffineBlitter.h"
 #include "platform/sdl/Font.h"
+#include "platform/sdl/PixelMath.h"
 #include "platform/sdl/SurfaceBlitter.h"
 #include "platform/sdl/SurfaceTexture.h"
 
@@ -25,18 +26,8 @@ namespace {
 template <class T>
 const T* ptr(const T& v) { return &v; }
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
-
-uint32_t rgbOf(SDL_Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
-uint32_t argbOf(SDL_Color c) { return (uint32_t{c.a} << 24) | rgbOf(c); }
-
 // For textures whose colour is baked in: only the alpha still varies.
 SDL_Color alphaOnly(SDL_Color c) { return {255, 255, 255, c.a}; }
-
-// Output pixels per local unit of an affine map (its area scale).
-float pixelScale(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
 // A grid of nx x ny vertices at xs x ys (local units) with texture coordinates us x vs,
 // mapped through `m`, drawn as the (nx-1) x (ny-1) quads between them. `skipCentre`
@@ -65,39 +56,6 @@ void drawQuad(SDL_Renderer* r, SDL_Texture* texture, const Affine& m, const Rect
     const float xs[2] = {rect.x, rect.x + rect.w}, ys[2] = {rect.y, rect.y + rect.h};
     const float uv[2] = {0, 1};
     drawGrid(r, texture, m, xs, ys, 2, 2, uv, uv, color, false);
-}
-
-// An unrotated, unflipped map: boxes stay boxes, and SDL's blitters can draw them, which
-// in software is many times faster than its triangle rasteriser.
-bool axisAligned(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
-
-// The box through an axis-aligned map, snapped to whole pixels (edges that meet stay met).
-SDL_Rect pixelBox(const Affine& m, const Rect& r) {
-    int x0 = static_cast<int>(std::lround(m.a * r.x + m.tx)), y0 = static_cast<int>(std::lround(m.d * r.y + m.ty));
-    int x1 = static_cast<int>(std::lround(m.a * (r.x + r.w) + m.tx));
-    int y1 = static_cast<int>(std::lround(m.d * (r.y + r.h) + m.ty));
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Calls `visit` with pieces of `box` that together are the part of it outside every one of
-// the `n` boxes `covers`.
-template <class Visit>
-void outside(const SDL_Rect& box, const Letterbox::PixelRect* covers, size_t n, Visit visit) {
-    if (box.w <= 0 || box.h <= 0) return;
-    for (size_t k = 0; k < n; ++k) {
-        const Letterbox::PixelRect& c = covers[k];
-        const int x0 = std::max(box.x, c.x), x1 = std::min(box.x + box.w, c.x + c.w);
-        const int y0 = std::max(box.y, c.y), y1 = std::min(box.y + box.h, c.y + c.h);
-        if (x0 >= x1 || y0 >= y1) continue;
-        const Letterbox::PixelRect* rest = covers + k + 1;
-        const size_t left = n - k - 1;
-        outside({box.x, box.y, box.w, y0 - box.y}, rest, left, visit);
-        outside({box.x, y1, box.w, box.y + box.h - y1}, rest, left, visit);
-        outside({box.x, y0, x0 - box.x, y1 - y0}, rest, left, visit);
-        outside({x1, y0, box.x + box.w - x1, y1 - y0}, rest, left, visit);
-        return;
-    }
-    visit(box);
 }
 
 // Whether the clip cuts off part of the box.
@@ -134,7 +92,7 @@ void SdlRenderer::fill(const SDL_Rect& box, const SDL_Color& c) {
     if (direct_) {
         flushQueued();
         const uint32_t argb = argbOf(c);
-        outside(box, covers_.data(), covers_.size(), [&](const SDL_Rect& b) {
+        covers_.outside({box.x, box.y, box.w, box.h}, [&](const Letterbox::PixelRect& b) {
             SurfaceBlitter::fill(direct_, {b.x, b.y, b.w, b.h}, clipBox(), argb);
         });
         return;
@@ -357,27 +315,6 @@ void SdlRenderer::draw(const DrawList& frame) {
     if (present_) present();
 }
 
-int SdlRenderer::opaqueArms(const DrawItem& item, const Affine& m, SDL_Rect out[2]) {
-    // As drawRect draws an upright plain rectangle: its box, or with rounded corners the
-    // corners blended and the cross between them filled.
-    if (item.kind != DrawItem::Kind::Rect || item.outline > 0 || toSdl(item.color).a != 255 || !axisAligned(m))
-        return 0;
-    const Rect& r = item.rect;
-    const SDL_Rect b = pixelBox(m, r);
-    if (b.w <= 0 || b.h <= 0) return 0;
-    int R = static_cast<int>(std::lround(std::min({item.cornerRadius, r.w / 2, r.h / 2}) * pixelScale(m)));
-    if (R >= 1 && R <= CornerTextures::kMaxRadius) {
-        R = std::min({R, b.w / 2, b.h / 2});
-        if (R >= 1) {
-            out[0] = {b.x + R, b.y, b.w - 2 * R, b.h};
-            out[1] = {b.x, b.y + R, b.w, b.h - 2 * R};
-            return 2;
-        }
-    }
-    out[0] = b;
-    return 1;
-}
-
 bool SdlRenderer::drawnInPass(size_t j) const {
     if (footprints_[j].empty()) return false;
     switch (pass_) {
@@ -390,37 +327,17 @@ bool SdlRenderer::drawnInPass(size_t j) const {
 }
 
 void SdlRenderer::findCovers(const DrawList& frame, size_t i, const Affine& toPixels) {
-    // The next few items, when drawn in this pass as opaque upright rectangles, overwrite
-    // what this one would draw under them: a tile's shadow under its border, its border
-    // under its face.
+    // The next few items, when drawn in this pass, may overwrite what this one draws.
     covers_.clear();
-    turnedCovers_.clear();
     if (!direct_) return;
     const size_t end = std::min(frame.items.size(), i + 4);
     for (size_t j = i + 1; j < end; ++j) {
         if (!drawnInPass(j)) continue;
-        const DrawItem& above = frame.items[j];
-        const Affine m = toPixels * above.transform;
-        const Letterbox::PixelRect c = clipFor(above);
-        if (above.kind == DrawItem::Kind::Rect && above.outline <= 0 && toSdl(above.color).a == 255 && !axisAligned(m)) {
-            // Turned as drawRect draws it, within the clip it is drawn with.
-            const int x0 = std::max(c.x, limit_.x0), y0 = std::max(c.y, limit_.y0);
-            const int x1 = std::min(c.x + c.w, limit_.x1), y1 = std::min(c.y + c.h, limit_.y1);
-            const Rect& r = above.rect;
-            AffineBlitter::Shape shape;
-            if (x0 < x1 && y0 < y1 &&
-                shape.init(direct_, m, r, std::min({above.cornerRadius, r.w / 2, r.h / 2}), 0, {x0, y0, x1 - x0, y1 - y0}))
-                turnedCovers_.push_back(shape);
-            continue;
-        }
-        SDL_Rect arms[2];
-        const int count = opaqueArms(above, m, arms);
-        for (int k = 0; k < count; ++k) {
-            const int x0 = std::max({arms[k].x, c.x, limit_.x0}), y0 = std::max({arms[k].y, c.y, limit_.y0});
-            const int x1 = std::min({arms[k].x + arms[k].w, c.x + c.w, limit_.x1});
-            const int y1 = std::min({arms[k].y + arms[k].h, c.y + c.h, limit_.y1});
-            if (x0 < x1 && y0 < y1) covers_.push_back({x0, y0, x1 - x0, y1 - y0});
-        }
+        // Within the clip it is drawn with.
+        const Letterbox::PixelRect c = clipFor(frame.items[j]);
+        const int x0 = std::max(c.x, limit_.x0), y0 = std::max(c.y, limit_.y0);
+        const int x1 = std::min(c.x + c.w, limit_.x1), y1 = std::min(c.y + c.h, limit_.y1);
+        covers_.add(frame.items[j], toPixels, {x0, y0, x1 - x0, y1 - y0}, direct_);
     }
 }
 
@@ -438,7 +355,6 @@ void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixe
         case DrawItem::Kind::Text: drawText(item, m); break;
     }
     covers_.clear();
-    turnedCovers_.clear();
 }
 
 void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan,
@@ -567,8 +483,8 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
     if (direct_) {
         // SDL's triangles step along a turned border; covering each pixel by its share does not.
         flushQueued();
-        AffineBlitter::fillRoundedRect(direct_, m, r, radius, outline, argbOf(color), clipBox(), turnedCovers_.data(),
-                                       turnedCovers_.size());
+        AffineBlitter::fillRoundedRect(direct_, m, r, radius, outline, argbOf(color), clipBox(),
+                                       covers_.shapes().data(), covers_.shapes().size());
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/backend/Backends.h"
-#include "platform/sdl/AffineBlitter.h"
 #include "platform/sdl/BackdropCache.h"
 #include "platform/sdl/CornerTextures.h"
 #include "platform/sdl/DamageArea.h"
 #include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/OpaqueCovers.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/ShapeTextures.h"
@@ -87,7 +87,6 @@ private:
     // Where the items just above item i overwrite it whatever it draws (covers_), so its
     // fills leave those pixels alone.
     void findCovers(const DrawList& frame, size_t i, const Affine& toPixels);
-    static int opaqueArms(const DrawItem& item, const Affine& m, SDL_Rect out[2]);
     // Draws again only the damaged boxes of a frame whose other pixels are already right.
     void drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan, SDL_Color bg, bool clear);
     void fill(const SDL_Rect& box, const SDL_Color& color);
@@ -140,8 +139,7 @@ private:
     DamageArea area_;
     bool drawWhole_ = false;
     Pass pass_ = Pass::All;
-    std::vector<Letterbox::PixelRect> covers_;
-    std::vector<AffineBlitter::Shape> turnedCovers_;
+    OpaqueCovers covers_;
     std::vector<Letterbox::PixelRect> damage_;
     long frames_ = 0;
     SDL_Surface* direct_ = nullptr;
