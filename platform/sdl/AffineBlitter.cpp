@@ -7,6 +7,8 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
 #endif
 
 namespace eng::sdl {
@@ -128,6 +130,82 @@ __attribute__((target("avx2"))) bool eightInside(uint32_t* p, int32_t u, int32_t
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_blendv_epi8(px, dst, keep));
     return true;
 }
+#elif defined(__wasm_simd128__)
+// The browser's build: the same eight pixels, four lanes at a time (WebAssembly's vectors
+// are 128 bits wide and have no gather), the same integer arithmetic as one() and AVX2's.
+constexpr bool kEightAtOnce = true;
+
+inline v128_t div255(v128_t x) { return wasm_u32x4_shr(wasm_i32x4_mul(x, wasm_i32x4_splat(32897)), 23); }
+
+inline v128_t premultiplied(v128_t s, v128_t a) {
+    return wasm_u32x4_min(div255(wasm_u32x4_shr(wasm_i32x4_add(s, wasm_i32x4_splat(32640)), 8)), a);
+}
+
+inline v128_t overChannel(v128_t c, v128_t dst, v128_t ia, int shift) {
+    const v128_t ff = wasm_i32x4_splat(0xFF);
+    const v128_t d = wasm_v128_and(wasm_u32x4_shr(dst, shift), ff);
+    const v128_t mixed = wasm_i32x4_add(c, div255(wasm_i32x4_add(wasm_i32x4_mul(d, ia), wasm_i32x4_splat(127))));
+    return wasm_i32x4_shl(wasm_u32x4_min(mixed, ff), shift);
+}
+
+// Four pixels from p on whose texels all lie inside the picture.
+inline void fourInside(uint32_t* p, v128_t U, v128_t V, const uint32_t* base, int stride) {
+    const v128_t ix = wasm_i32x4_shr(U, 16), iy = wasm_i32x4_shr(V, 16);
+    const v128_t ff = wasm_i32x4_splat(0xFF), w256 = wasm_i32x4_splat(256), zero = wasm_i32x4_splat(0);
+    const v128_t fx = wasm_v128_and(wasm_u32x4_shr(U, 8), ff), fy = wasm_v128_and(wasm_u32x4_shr(V, 8), ff);
+    const v128_t at = wasm_i32x4_add(wasm_i32x4_mul(iy, wasm_i32x4_splat(stride)), ix);
+    const int a0 = wasm_i32x4_extract_lane(at, 0), a1 = wasm_i32x4_extract_lane(at, 1);
+    const int a2 = wasm_i32x4_extract_lane(at, 2), a3 = wasm_i32x4_extract_lane(at, 3);
+    auto texels = [&](int off) {
+        return wasm_i32x4_make(static_cast<int>(base[a0 + off]), static_cast<int>(base[a1 + off]),
+                               static_cast<int>(base[a2 + off]), static_cast<int>(base[a3 + off]));
+    };
+    const v128_t t[4] = {texels(0), texels(1), texels(stride), texels(stride + 1)};
+    const v128_t gx = wasm_i32x4_sub(w256, fx), gy = wasm_i32x4_sub(w256, fy);
+    const v128_t w[4] = {wasm_i32x4_mul(gx, gy), wasm_i32x4_mul(fx, gy), wasm_i32x4_mul(gx, fy), wasm_i32x4_mul(fx, fy)};
+    v128_t sa = zero, sr = zero, sg = zero, sb = zero, any = zero;
+    for (int i = 0; i < 4; ++i) {
+        const v128_t alpha = wasm_u32x4_shr(t[i], 24);
+        any = wasm_v128_or(any, alpha);
+        const v128_t wa = wasm_i32x4_mul(w[i], alpha);
+        sa = wasm_i32x4_add(sa, wa);
+        const v128_t wa8 = wasm_u32x4_shr(wa, 8);
+        sr = wasm_i32x4_add(sr, wasm_i32x4_mul(wa8, wasm_v128_and(wasm_u32x4_shr(t[i], 16), ff)));
+        sg = wasm_i32x4_add(sg, wasm_i32x4_mul(wa8, wasm_v128_and(wasm_u32x4_shr(t[i], 8), ff)));
+        sb = wasm_i32x4_add(sb, wasm_i32x4_mul(wa8, wasm_v128_and(t[i], ff)));
+    }
+    const v128_t keep = wasm_v128_or(wasm_i32x4_eq(any, zero), wasm_i32x4_lt(sa, wasm_i32x4_splat(65536)));
+    const v128_t a = wasm_u32x4_shr(wasm_i32x4_add(sa, wasm_i32x4_splat(32768)), 16);
+    const v128_t cr = premultiplied(sr, a), cg = premultiplied(sg, a), cb = premultiplied(sb, a);
+    const v128_t dst = wasm_v128_load(p);
+    const v128_t ia = wasm_i32x4_sub(ff, a);
+    const v128_t px = wasm_v128_or(wasm_v128_or(wasm_i32x4_splat(static_cast<int>(0xFF000000u)), overChannel(cr, dst, ia, 16)),
+                                   wasm_v128_or(overChannel(cg, dst, ia, 8), overChannel(cb, dst, ia, 0)));
+    wasm_v128_store(p, wasm_v128_bitselect(dst, px, keep));
+}
+
+bool eightInside(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv, const uint8_t* pixels, int pitch, int sw,
+                 int sh) {
+    const v128_t lane = wasm_i32x4_make(0, 1, 2, 3);
+    const v128_t U0 = wasm_i32x4_add(wasm_i32x4_splat(u), wasm_i32x4_mul(lane, wasm_i32x4_splat(du)));
+    const v128_t V0 = wasm_i32x4_add(wasm_i32x4_splat(v), wasm_i32x4_mul(lane, wasm_i32x4_splat(dv)));
+    const v128_t U1 = wasm_i32x4_add(U0, wasm_i32x4_splat(4 * du)), V1 = wasm_i32x4_add(V0, wasm_i32x4_splat(4 * dv));
+    const v128_t zero = wasm_i32x4_splat(0), xmax = wasm_i32x4_splat(sw - 2), ymax = wasm_i32x4_splat(sh - 2);
+    v128_t out = zero;
+    for (v128_t U : {U0, U1}) {
+        const v128_t ix = wasm_i32x4_shr(U, 16);
+        out = wasm_v128_or(out, wasm_v128_or(wasm_i32x4_lt(ix, zero), wasm_i32x4_gt(ix, xmax)));
+    }
+    for (v128_t V : {V0, V1}) {
+        const v128_t iy = wasm_i32x4_shr(V, 16);
+        out = wasm_v128_or(out, wasm_v128_or(wasm_i32x4_lt(iy, zero), wasm_i32x4_gt(iy, ymax)));
+    }
+    if (wasm_v128_any_true(out)) return false;
+    const auto* base = reinterpret_cast<const uint32_t*>(pixels);
+    fourInside(p, U0, V0, base, pitch / 4);
+    fourInside(p + 4, U1, V1, base, pitch / 4);
+    return true;
+}
 #else
 constexpr bool kEightAtOnce = false;
 bool eightInside(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint8_t*, int, int, int) { return false; }
@@ -135,53 +213,91 @@ bool eightInside(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint8_t*, 
 
 }  // namespace
 
+bool AffineBlitter::Shape::init(const SDL_Surface* s, const Affine& m, Rect r, float radius, float outline, Box clip) {
+    if (r.w <= 0 || r.h <= 0 || !m.invert(inv)) return false;
+    b = reach(s, m, r, clip);
+    if (b.w <= 0 || b.h <= 0) return false;
+    perPixel = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));  // pixels per local unit
+    half = 0.5f / perPixel;                                   // half a pixel, local
+    cx = r.x + r.w / 2, cy = r.y + r.h / 2, hx = r.w / 2, hy = r.h / 2;
+    this->radius = std::clamp(radius, 0.0f, std::min(hx, hy));
+    ring = outline > 0 && outline < std::min(hx, hy);
+    this->outline = outline;
+    return true;
+}
+
+bool AffineBlitter::Shape::row(int y, Vec2& start, Vec2& step, float& lo, float& hi, int& full0, int& full1) const {
+    full0 = 1, full1 = 0;
+    if (y < b.y || y >= b.y + b.h) return false;
+    // The local point under pixel x's centre is start + x * step.
+    start = inv.apply({0.5f, y + 0.5f}) - Vec2{cx, cy};
+    step = {inv.a, inv.b};
+    lo = static_cast<float>(b.x), hi = static_cast<float>(b.x + b.w - 1);
+    narrow(start.x, step.x, -hx - 2 * half, hx + 2 * half, lo, hi);
+    narrow(start.y, step.y, -hy - 2 * half, hy + 2 * half, lo, hi);
+    // Past the corners' curves along the diagonals by more than half a pixel (and a margin
+    // for rounding): nothing there is covered.
+    const float far = hx + hy - 2 * radius + kRoot2 * (radius + 2 * half);
+    narrow(start.x + start.y, step.x + step.y, -far, far, lo, hi);
+    narrow(start.x - start.y, step.x - step.y, -far, far, lo, hi);
+    if (lo > hi) return false;
+    // Pixels deeper inside than half a pixel (and the margin) are wholly covered: one plain
+    // fill, as fast as an upright box's. Inside means within the box drawn in by that much,
+    // and within the chords across its corners' curves.
+    if (!ring) {
+        const float in = 2 * half, chord = hx + hy - radius - in;
+        float a = lo, z = hi;
+        narrow(start.x, step.x, -hx + in, hx - in, a, z);
+        narrow(start.y, step.y, -hy + in, hy - in, a, z);
+        narrow(start.x + start.y, step.x + step.y, -chord, chord, a, z);
+        narrow(start.x - start.y, step.x - step.y, -chord, chord, a, z);
+        if (a <= z) full0 = static_cast<int>(std::ceil(a)), full1 = static_cast<int>(std::floor(z));
+    }
+    return true;
+}
+
 void AffineBlitter::fillRoundedRect(SDL_Surface* s, const Affine& m, Rect r, float radius, float outline,
-                                    uint32_t argb, Box clip) {
+                                    uint32_t argb, Box clip, const Shape* covers, size_t coverCount) {
     const uint32_t alpha = argb >> 24, rgb = argb & 0xFFFFFF;
-    Affine inv;
-    if (alpha == 0 || r.w <= 0 || r.h <= 0 || !m.invert(inv)) return;
-    const Box b = reach(s, m, r, clip);
-    if (b.w <= 0 || b.h <= 0) return;
-    const float perPixel = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));  // pixels per local unit
-    const float half = 0.5f / perPixel;                                    // half a pixel, local
-    const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, hx = r.w / 2, hy = r.h / 2;
-    radius = std::clamp(radius, 0.0f, std::min(hx, hy));
-    const bool ring = outline > 0 && outline < std::min(hx, hy);
+    Shape shape;
+    if (alpha == 0 || !shape.init(s, m, r, radius, outline, clip)) return;
+    const Box& b = shape.b;
     for (int y = b.y; y < b.y + b.h; ++y) {
-        // The local point under pixel x's centre is start + x * step.
-        const Vec2 start = inv.apply({0.5f, y + 0.5f}) - Vec2{cx, cy};
-        const Vec2 step{inv.a, inv.b};
-        float lo = static_cast<float>(b.x), hi = static_cast<float>(b.x + b.w - 1);
-        narrow(start.x, step.x, -hx - 2 * half, hx + 2 * half, lo, hi);
-        narrow(start.y, step.y, -hy - 2 * half, hy + 2 * half, lo, hi);
-        // Past the corners' curves along the diagonals by more than half a pixel (and a
-        // margin for rounding): nothing there is covered.
-        const float far = hx + hy - 2 * radius + kRoot2 * (radius + 2 * half);
-        narrow(start.x + start.y, step.x + step.y, -far, far, lo, hi);
-        narrow(start.x - start.y, step.x - step.y, -far, far, lo, hi);
-        if (lo > hi) continue;
-        // Pixels deeper inside than half a pixel (and the margin) are wholly covered: one
-        // plain fill, as fast as an upright box's. Inside means within the box drawn in
-        // by that much, and within the chords across its corners' curves.
-        int full0 = 1, full1 = 0;
-        if (!ring) {
-            const float in = 2 * half, chord = hx + hy - radius - in;
-            float a = lo, z = hi;
-            narrow(start.x, step.x, -hx + in, hx - in, a, z);
-            narrow(start.y, step.y, -hy + in, hy - in, a, z);
-            narrow(start.x + start.y, step.x + step.y, -chord, chord, a, z);
-            narrow(start.x - start.y, step.x - step.y, -chord, chord, a, z);
-            if (a <= z) full0 = static_cast<int>(std::ceil(a)), full1 = static_cast<int>(std::floor(z));
+        Vec2 start, step;
+        float lo, hi;
+        int full0, full1;
+        if (!shape.row(y, start, step, lo, hi, full0, full1)) continue;
+        // A shape drawn over this one fills part of the row whatever is there: left alone.
+        int skip0 = 1, skip1 = 0;
+        for (size_t k = 0; k < coverCount && skip0 > skip1; ++k) {
+            Vec2 cs, cd;
+            float clo, chi;
+            covers[k].row(y, cs, cd, clo, chi, skip0, skip1);
         }
-        if (full0 <= full1) SurfaceBlitter::fill(s, {full0, y, full1 - full0 + 1, 1}, clip, argb);
+        auto fillRun = [&](int x0, int x1) {
+            if (x0 <= x1) SurfaceBlitter::fill(s, {x0, y, x1 - x0 + 1, 1}, clip, argb);
+        };
+        if (full0 <= full1) {
+            if (skip0 <= skip1) {
+                fillRun(full0, std::min(full1, skip0 - 1));
+                fillRun(std::max(full0, skip1 + 1), full1);
+            } else {
+                fillRun(full0, full1);
+            }
+        }
         uint32_t* p = Blit::row(s, y);
         for (int x = static_cast<int>(std::ceil(lo)); x <= static_cast<int>(std::floor(hi)); ++x) {
-            if (x == full0 && full0 <= full1) {
+            // Past the runs filled above and left alone, wherever the walk meets them.
+            if (x >= full0 && x <= full1) {
                 x = full1;
                 continue;
             }
-            const float cover = coverage(start.x + x * step.x, start.y + x * step.y, hx, hy, radius,
-                                         ring ? outline : 0, perPixel);
+            if (x >= skip0 && x <= skip1) {
+                x = skip1;
+                continue;
+            }
+            const float cover = coverage(start.x + x * step.x, start.y + x * step.y, shape.hx, shape.hy, shape.radius,
+                                         shape.ring ? outline : 0, shape.perPixel);
             if (cover <= 0) continue;
             uint32_t a = static_cast<uint32_t>(cover * alpha + 0.5f);
             if (a >= 255)

@@ -16,6 +16,7 @@
 #include "engine/text/TextPlacement.h"
 #include "platform/sdl/AffineBlitter.h"
 #include "platform/sdl/Font.h"
+#include "platform/sdl/PixelMath.h"
 #include "platform/sdl/SurfaceBlitter.h"
 #include "platform/sdl/SurfaceTexture.h"
 
@@ -25,18 +26,8 @@ namespace {
 template <class T>
 const T* ptr(const T& v) { return &v; }
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
-
-uint32_t rgbOf(SDL_Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
-uint32_t argbOf(SDL_Color c) { return (uint32_t{c.a} << 24) | rgbOf(c); }
-
 // For textures whose colour is baked in: only the alpha still varies.
 SDL_Color alphaOnly(SDL_Color c) { return {255, 255, 255, c.a}; }
-
-// Output pixels per local unit of an affine map (its area scale).
-float pixelScale(const Affine& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
 // A grid of nx x ny vertices at xs x ys (local units) with texture coordinates us x vs,
 // mapped through `m`, drawn as the (nx-1) x (ny-1) quads between them. `skipCentre`
@@ -65,18 +56,6 @@ void drawQuad(SDL_Renderer* r, SDL_Texture* texture, const Affine& m, const Rect
     const float xs[2] = {rect.x, rect.x + rect.w}, ys[2] = {rect.y, rect.y + rect.h};
     const float uv[2] = {0, 1};
     drawGrid(r, texture, m, xs, ys, 2, 2, uv, uv, color, false);
-}
-
-// An unrotated, unflipped map: boxes stay boxes, and SDL's blitters can draw them, which
-// in software is many times faster than its triangle rasteriser.
-bool axisAligned(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
-
-// The box through an axis-aligned map, snapped to whole pixels (edges that meet stay met).
-SDL_Rect pixelBox(const Affine& m, const Rect& r) {
-    int x0 = static_cast<int>(std::lround(m.a * r.x + m.tx)), y0 = static_cast<int>(std::lround(m.d * r.y + m.ty));
-    int x1 = static_cast<int>(std::lround(m.a * (r.x + r.w) + m.tx));
-    int y1 = static_cast<int>(std::lround(m.d * (r.y + r.h) + m.ty));
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // Whether the clip cuts off part of the box.
@@ -112,7 +91,10 @@ void SdlRenderer::fill(const SDL_Rect& box, const SDL_Color& c) {
     if (box.w <= 0 || box.h <= 0 || c.a == 0) return;
     if (direct_) {
         flushQueued();
-        SurfaceBlitter::fill(direct_, {box.x, box.y, box.w, box.h}, clipBox(), argbOf(c));
+        const uint32_t argb = argbOf(c);
+        covers_.outside({box.x, box.y, box.w, box.h}, [&](const Letterbox::PixelRect& b) {
+            SurfaceBlitter::fill(direct_, {b.x, b.y, b.w, b.h}, clipBox(), argb);
+        });
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -298,6 +280,7 @@ void SdlRenderer::draw(const DrawList& frame) {
         drawDamaged(frame, toPixels, plan, bg, clear);
     } else if (plan == BackdropCache::Plan::Restore) {
         backdrop_.restore(direct_);
+        pass_ = Pass::Others;
         for (size_t i = 0; i < n; ++i)
             if (!backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
     } else {
@@ -306,13 +289,16 @@ void SdlRenderer::draw(const DrawList& frame) {
         else if (cover == kNoCover)
             fill({vp.x, vp.y, vp.w, vp.h}, bg);
         if (plan == BackdropCache::Plan::Make) {
+            pass_ = Pass::Layer;
             for (size_t i = 0; i < n; ++i)
                 if (backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
             flushQueued();
             backdrop_.store(direct_);
+            pass_ = Pass::Others;
             for (size_t i = 0; i < n; ++i)
                 if (!backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
         } else {
+            pass_ = Pass::All;
             for (size_t i = 0; i < n; ++i) drawItem(frame, i, toPixels);
         }
     }
@@ -329,11 +315,38 @@ void SdlRenderer::draw(const DrawList& frame) {
     if (present_) present();
 }
 
+bool SdlRenderer::drawnInPass(size_t j) const {
+    if (footprints_[j].empty()) return false;
+    switch (pass_) {
+        case Pass::All: return true;
+        case Pass::Layer: return backdrop_.inLayer(j);
+        case Pass::Others: return !backdrop_.inLayer(j);
+        case Pass::Alone: return false;
+    }
+    return false;
+}
+
+void SdlRenderer::findCovers(const DrawList& frame, size_t i, const Affine& toPixels) {
+    // The next few items, when drawn in this pass, may overwrite what this one draws.
+    covers_.clear();
+    if (!direct_) return;
+    const size_t end = std::min(frame.items.size(), i + 4);
+    for (size_t j = i + 1; j < end; ++j) {
+        if (!drawnInPass(j)) continue;
+        // Within the clip it is drawn with.
+        const Letterbox::PixelRect c = clipFor(frame.items[j]);
+        const int x0 = std::max(c.x, limit_.x0), y0 = std::max(c.y, limit_.y0);
+        const int x1 = std::min(c.x + c.w, limit_.x1), y1 = std::min(c.y + c.h, limit_.y1);
+        covers_.add(frame.items[j], toPixels, {x0, y0, x1 - x0, y1 - y0}, direct_);
+    }
+}
+
 void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixels) {
     const DrawItem& item = frame.items[i];
     if (direct_ ? footprints_[i].empty() : i < hidden_) return;
     if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
     Affine m = toPixels * item.transform;
+    findCovers(frame, i, toPixels);
     setClip(item);
     if (drawClip_.w == 0 || drawClip_.h == 0 || !touches(m, item.rect, drawClip_)) return;
     switch (item.kind) {
@@ -341,6 +354,7 @@ void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixe
         case DrawItem::Kind::Picture: drawPicture(item, m); break;
         case DrawItem::Kind::Text: drawText(item, m); break;
     }
+    covers_.clear();
 }
 
 void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan,
@@ -371,13 +385,18 @@ void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, Bac
     clipSet_ = false;
     // Item by item in order, each in every damaged box it meets: the boxes do not overlap,
     // so each pixel sees the items that cover it in their order.
+    const Pass pass = layered ? Pass::Others : Pass::All;
     for (size_t i = 0; i < n; ++i) {
         if (!drawn(i) || !area_.meets(footprints_[i])) continue;
         if (fragile_[i]) {
+            // Drawn once over every box: nothing above it may be counted on to cover it.
             limit_ = whole;
+            pass_ = Pass::Alone;
             drawItem(frame, i, toPixels);
+            pass_ = pass;
             continue;
         }
+        pass_ = pass;
         for (const BackdropCache::Footprint& b : area_.boxes())
             if (b.meets(footprints_[i])) {
                 limit_ = b;
@@ -464,7 +483,8 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
     if (direct_) {
         // SDL's triangles step along a turned border; covering each pixel by its share does not.
         flushQueued();
-        AffineBlitter::fillRoundedRect(direct_, m, r, radius, outline, argbOf(color), clipBox());
+        AffineBlitter::fillRoundedRect(direct_, m, r, radius, outline, argbOf(color), clipBox(),
+                                       covers_.shapes().data(), covers_.shapes().size());
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -9,6 +9,7 @@
 #include "platform/sdl/DamageArea.h"
 #include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/OpaqueCovers.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/ShapeTextures.h"
@@ -79,6 +80,13 @@ private:
     // Sets `fragile` when the item has a stretched copy that its own clip cuts (see drawDamaged).
     BackdropCache::Footprint footprint(const DrawItem& item, const Affine& m, char& fragile);
     void drawItem(const DrawList& frame, size_t i, const Affine& toPixels);
+    // Which items the current loop over the frame draws: an item drawn later in it may
+    // cover one drawn before.
+    enum class Pass { All, Layer, Others, Alone };
+    bool drawnInPass(size_t j) const;
+    // Where the items just above item i overwrite it whatever it draws (covers_), so its
+    // fills leave those pixels alone.
+    void findCovers(const DrawList& frame, size_t i, const Affine& toPixels);
     // Draws again only the damaged boxes of a frame whose other pixels are already right.
     void drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan, SDL_Color bg, bool clear);
     void fill(const SDL_Rect& box, const SDL_Color& color);
@@ -130,6 +138,8 @@ private:
     FrameDamage changes_;
     DamageArea area_;
     bool drawWhole_ = false;
+    Pass pass_ = Pass::All;
+    OpaqueCovers covers_;
     std::vector<Letterbox::PixelRect> damage_;
     long frames_ = 0;
     SDL_Surface* direct_ = nullptr;

@@ -118,6 +118,37 @@ TEST(Damage, TheSameFrameAgainOrANewBackgroundIsDrawnWhole) {
     EXPECT_TRUE(whole(canvas.lastDamage(), kW, kH));
 }
 
+eng::DrawItem turnedBy(DrawItem item, float degrees) {
+    const eng::Vec2 c = item.rect.centre();
+    item.transform = eng::Affine::translate(c.x, c.y) * eng::Affine::rotate(degrees) * eng::Affine::translate(-c.x, -c.y);
+    return item;
+}
+
+// What an opaque item drawn just after another covers is not drawn for the one below: the
+// frame must be the one drawn with the two far apart in the list (invisible items between).
+TEST(Damage, WhatTheNextItemCoversLooksTheSameLeftUndrawn) {
+    for (float degrees : {0.0f, 9.0f, -14.0f, 37.0f}) {
+        for (float radius : {0.0f, 40.0f}) {
+            DrawItem shadow = rect({200, 620, 600, 600}, {0.1f, 0.1f, 0.2f, 0.3f});
+            shadow.cornerRadius = radius;
+            DrawItem border = rect({200, 600, 600, 600}, {0.7f, 0.7f, 0.7f, 1});
+            border.cornerRadius = radius;
+            DrawItem face = rect({240, 640, 520, 520}, {1, 1, 1, 1});
+            face.cornerRadius = radius * 0.8f;
+            DrawList near = scene(100), apart = scene(100);
+            for (const DrawItem& item : {shadow, border, face}) {
+                near.items.push_back(turnedBy(item, degrees));
+                apart.items.push_back(turnedBy(item, degrees));
+                for (int k = 0; k < 4; ++k) apart.items.push_back(rect({0, 0, 1080, 1920}, {0, 0, 0, 0}));
+            }
+            OffscreenCanvas a(kFont, kW, kH), b(kFont, kW, kH);
+            a.draw(near);
+            b.draw(apart);
+            EXPECT_EQ(pixels(a), pixels(b)) << degrees << " degrees, radius " << radius;
+        }
+    }
+}
+
 // The window's own surface: only the damage goes to the screen, and a resize, which replaces
 // the surface, draws it whole.
 TEST(Damage, AWindowIsDrawnWholeAfterItsSurfaceIsReplaced) {
