@@ -79,12 +79,14 @@ void CreateImageTile::ImageInstantiate(int ind, const std::string& im) {
     comp->indexbutton = ind;
     if (comp->image) comp->image->picture = im;
     if (auto* button = tile.getInChildren<eng::Button>())
-        button->addHandler([this, &tile, comp, ind] { onPhotoTap(tile, *comp, ind); });
-    if (creatorTiles) creatorTiles->TilesContainer.push_back(comp);
+        button->addHandler([this, comp] { onPhotoTap(*comp); });
+    if (creatorTiles) creatorTiles->addTile(*comp);
     oneColorforImTile.push_back(&tile);
 }
 
-void CreateImageTile::onPhotoTap(eng::View& tile, PrefabComponentTiles& comp, int ind) {
+void CreateImageTile::onPhotoTap(PrefabComponentTiles& comp) {
+    eng::View& tile = comp.view();
+    const int ind = comp.indexbutton;
     if (auto* animator = tile.get<eng::Animator>()) animator->play("ImageTile1");
     Click::ClickSou();
     imIndex = comp.indexbutton;

@@ -59,7 +59,7 @@ public:
     void ImageMoveEnd();
 
 private:
-    void onPhotoTap(eng::View& tile, PrefabComponentTiles& comp, int ind);
+    void onPhotoTap(PrefabComponentTiles& comp);
     // Moves the enlarged picture towards `target`; true when it has landed there.
     bool flyTowards(eng::Vec2 target);
     // Grows the picture from the tile's size at the tile to full size at the resting point.

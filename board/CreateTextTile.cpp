@@ -116,18 +116,18 @@ void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
         return;
     }
     if (creatorTiles) tile.setName("Tile" + std::to_string(creatorTiles->TilesContainer.size()));
-    if (auto* label = tile.getInChildren<eng::Label>()) label->text = TextCase::upper(chartext);
+    comp->slice = TextCase::upper(chartext);
+    if (auto* label = tile.getInChildren<eng::Label>()) label->text = comp->slice;
     comp->indexbutton = ind;
-    if (auto* button = tile.getInChildren<eng::Button>())
-        button->addHandler([this, &tile, comp, chartext] { onTileTap(tile, *comp, chartext); });
-    if (creatorTiles) creatorTiles->TilesContainer.push_back(comp);
+    // Two pointers: small enough for std::function to hold without an allocation.
+    if (auto* button = tile.getInChildren<eng::Button>()) button->addHandler([this, comp] { onTileTap(*comp); });
+    if (creatorTiles) creatorTiles->addTile(*comp);
 }
 
-void CreateTextTile::onTileTap(eng::View& tile, PrefabComponentTiles& comp,
-                               const std::string& chartext) {
-    if (auto* animator = tile.get<eng::Animator>()) animator->play("TextTile1");
+void CreateTextTile::onTileTap(PrefabComponentTiles& comp) {
+    if (auto* animator = comp.view().get<eng::Animator>()) animator->play("TextTile1");
     Click::ClickSou();
-    const std::string slice = TextCase::upper(chartext);
+    const std::string& slice = comp.slice;
     if (comp.clickButton) {
         if (comp.tileText) comp.tileText->color = eng::Color::black();
         // By value: with equal slices selected, the earliest goes, whichever tile was tapped.

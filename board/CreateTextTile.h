@@ -64,7 +64,7 @@ public:
     void references(eng::References& r) override;
 
 private:
-    void onTileTap(eng::View& tile, PrefabComponentTiles& comp, const std::string& chartext);
+    void onTileTap(PrefabComponentTiles& comp);
     // Selection order; tiles the board has since deselected (a solved word) drop out on read.
     std::vector<PrefabComponentTiles*> selectionOrder_;
 };

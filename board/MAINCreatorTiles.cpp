@@ -87,7 +87,6 @@ void MAINCreatorTiles::StartCreate() {
                             std::to_string(PlayerChoices::indexT));
     }
     ContentShuffle();
-    StartAnimationTile();
     LINEProgress();
     if (CoinsCount) CoinsCount->text = newsaves.LoadSaveCoins();
     if (LevelName) LevelName->text = TextCase::upper(PlayerChoices::translateTextLevel);
@@ -116,6 +115,11 @@ void MAINCreatorTiles::ContentShuffle() {
 
 void MAINCreatorTiles::StartAnimationTile() {
     for (auto* tile : TilesContainer) playFirstAnimation(tile->view(), tile->animListName[0]);
+}
+
+void MAINCreatorTiles::addTile(PrefabComponentTiles& tile) {
+    TilesContainer.push_back(&tile);
+    playFirstAnimation(tile.view(), tile.animListName[0]);
 }
 
 void MAINCreatorTiles::LINEProgress() {

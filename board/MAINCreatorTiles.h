@@ -59,7 +59,11 @@ public:
     void LINEProgress();
     // Moves each child of `scroll` in turn to a position drawn from 0..n-2.
     void ContentShuffle();
+    // Starts every listed tile's appear clip again.
     void StartAnimationTile();
+    // Lists a tile the builders just made and starts its appear clip. Started here, while
+    // the fresh copy is still in cache, rather than in a second pass over every tile.
+    void addTile(PrefabComponentTiles& tile);
     // One second after the level is complete: "TextTile4" on every tile still shown.
     eng::Routine EndFalseBlockAnim();
 

@@ -24,6 +24,9 @@ public:
     bool clickButton = false;  // selected
     int indexbutton = -1;      // word index, kDecoyIndex on decoys
     eng::Label* tileText = nullptr;
+    // A letter tile's slice in upper case, as it shows and as a tap selects it; empty on
+    // photo tiles. Kept here so the tap handler needs no state of its own.
+    std::string slice;
     // 0 appear, 1 retire, 2 shuffle.
     std::array<std::string, 3> animListName;
 
