@@ -38,6 +38,7 @@ std::vector<std::string> CreateTextTile::slicesOf(const std::string& str, bool o
     const auto chars = TextCase::codePoints(str);
     const size_t step = oneslice ? 1 : 2;
     std::vector<std::string> slices;
+    slices.reserve((chars.size() + step - 1) / step);
     for (size_t at = 0; at < chars.size(); at += step) {
         std::string slice = chars[at];
         if (step == 2 && at + 1 < chars.size()) slice += chars[at + 1];

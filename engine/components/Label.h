@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/backend/DrawList.h"
@@ -36,7 +37,15 @@ public:
 
 private:
     friend class TextFitter;
-    mutable TextFit fit_;  // the last fitting, reused while nothing changed
+    // The last fitting, reused while nothing changed. Made at the first fitting, so the
+    // thousands of labels a board copies and never shows take no room for it; a copy starts
+    // without one and fits afresh.
+    struct FitCache {
+        std::unique_ptr<TextFit> fit;
+        FitCache() = default;
+        FitCache(const FitCache&) {}
+    };
+    mutable FitCache fit_;
 };
 
 }  // namespace eng

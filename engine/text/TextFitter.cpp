@@ -1,6 +1,7 @@
 #include "engine/text/TextFitter.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/backend/Backends.h"
 #include "engine/components/Label.h"
@@ -76,7 +77,8 @@ std::string TextFitter::withVisibleSpaces(std::string_view text) {
 }
 
 const TextFit& TextFitter::fit(const Label& label, float width, float height, TextMetrics& m) {
-    TextFit& f = label.fit_;
+    if (!label.fit_.fit) label.fit_.fit = std::make_unique<TextFit>();
+    TextFit& f = *label.fit_.fit;
     if (f.metrics == &m && f.text == label.text && f.requestedSize == label.fontSize &&
         f.minSize == label.minFontSize && f.width == width && f.height == height &&
         f.wrap == label.wrap && f.shrink == label.shrinkToFit && f.showSpaces == label.showSpaces &&

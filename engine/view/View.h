@@ -88,8 +88,8 @@ public:
 
     // ---- layout and position
     Rect rect;
+    LayoutMotion motion;  // before the clip, which would leave a gap before it
     ClipTransform clip;
-    LayoutMotion motion;
     // The rectangle in design units on the screen, from the layout alone (no clip transform;
     // scrolling and layout motion included).
     Rect screenRect() const;
