@@ -366,3 +366,25 @@ TEST_F(PlayLevel, TheGridScrollsByWheelAndDragEvenBetweenTiles) {
     player->stepSeconds(0.3f);
     EXPECT_FLOAT_EQ(area.offset, 340);
 }
+
+// Each tile starts its appear clip once as the board opens, the tiles of words solved on an
+// earlier visit too (hidden at once), and a tap selects the slice that tile shows.
+TEST_F(PlayLevel, EveryTileAppearsOnceAndATapSelectsItsOwnSlice) {
+    openLevelOneWordShort();
+    ASSERT_FALSE(board().TilesContainer.empty());
+    for (auto* t : board().TilesContainer) {
+        SCOPED_TRACE(t->view().name());
+        ASSERT_FALSE(t->animListName[0].empty());
+        EXPECT_EQ(t->view().get<eng::Animator>()->playCount(t->animListName[0]), 1);
+    }
+    for (auto* t : letterTiles(0)) EXPECT_FALSE(t->view().activeSelf());
+
+    const auto last = letterTiles(9);
+    ASSERT_GE(last.size(), 2u);
+    ASSERT_TRUE(CreateTextTile::tapTile(*last[1]));
+    EXPECT_EQ(field(), last[1]->tileText->text);
+    ASSERT_TRUE(CreateTextTile::tapTile(*last[0]));
+    EXPECT_EQ(field(), last[1]->tileText->text + last[0]->tileText->text);
+    ASSERT_TRUE(CreateTextTile::tapTile(*last[1]));
+    EXPECT_EQ(field(), last[0]->tileText->text);
+}
