@@ -101,6 +101,9 @@ public:
     virtual void references(References&) {}
     // The size of the whole object, so that a pointer anywhere into it counts as into it.
     virtual size_t objectSize() const = 0;
+    // What a copy of this component takes from ObjectMemory beyond its object while it is
+    // made (lists it reserves), so the template copy's block is sized to hold it too.
+    virtual size_t copyExtraBytes() const { return 0; }
 
     // Removes the component at the end of the current frame step; a removed behaviour is
     // never started or updated again, and its routines stop.

@@ -53,6 +53,7 @@ std::size_t copyBytes(const View& src) {
     for (auto& c : src.components())
         if (!c->destroyed()) {
             bytes += ObjectMemory::footprint(c->objectSize());
+            if (const std::size_t extra = c->copyExtraBytes()) bytes += ObjectMemory::footprint(extra);
             ++components;
         }
     for (auto& ch : src.children())

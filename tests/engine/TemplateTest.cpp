@@ -90,6 +90,31 @@ TEST(Template, InstantiateDeepCopiesAndRepointsReferencesIntoTheCopy) {
     EXPECT_EQ(clicks, 1) << "tap handlers are copied";
 }
 
+// A copy's handler lists live in the copy's block: each copy keeps the template's handlers
+// in order, takes handlers of its own without touching the template or another copy, and
+// its lists outlive the template and grow past the room kept for them.
+TEST(Template, CopiedButtonsKeepTheirHandlersAndTakeTheirOwn) {
+    std::vector<std::string> calls;
+    auto templ = std::make_unique<eng::View>("Tile", eng::Rect{0, 0, 10, 10});
+    auto& button = templ->add<eng::Button>();
+    button.addHandler([&] { calls.push_back("first"); });
+    button.addHandler([&] { calls.push_back("second"); });
+    button.addRefusedHandler([&] { calls.push_back("refused"); });
+    eng::View board("Board", eng::Rect{0, 0, 100, 100});
+    eng::View& a = eng::instantiate(*templ, board);
+    eng::View& b = eng::instantiate(*templ, board);
+    templ.reset();
+
+    auto* ba = a.get<eng::Button>();
+    for (int i = 0; i < 3; ++i) ba->addHandler([&, i] { calls.push_back("a" + std::to_string(i)); });
+    ba->click();
+    ba->refuse();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "a0", "a1", "a2", "refused"}));
+    calls.clear();
+    b.get<eng::Button>()->click();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST(Template, AViewCanBeCopiedIntoItsOwnSubtree) {
     eng::View root("root");
     eng::View& list = root.addChild("List");
