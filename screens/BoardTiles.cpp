@@ -39,6 +39,7 @@ PrefabComponentTiles& addFrame(eng::View& root, float size) {
 eng::Template letterTile(float size) {
     auto root = eng::makeTemplate("TextTile", {0, 0, size, size});
     root->drawsNearRect = true;
+    root->drawsAsOneLayer = true;
     auto& comp = addFrame(*root, size);
     const float b = borderWidth(size);
     const eng::Rect face{b, b, size - 2 * b, size - 2 * b};
@@ -57,6 +58,7 @@ eng::Template letterTile(float size) {
 eng::Template photoTile(float size) {
     auto root = eng::makeTemplate("ImageTile", {0, 0, size, size});
     root->drawsNearRect = true;
+    root->drawsAsOneLayer = true;
     auto& comp = addFrame(*root, size);
     const float b = borderWidth(size);
     const eng::Rect face{b, b, size - 2 * b, size - 2 * b};

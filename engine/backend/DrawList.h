@@ -23,8 +23,13 @@ struct TextRim {
 // One thing to draw, in design units. `rect` is the item's box before `transform`; the front
 // end maps the box's corners through `transform` (which carries the clip scale, rotation
 // and offset of the view and its ancestors). Colours already hold the inherited alpha.
+//
+// A Layer item draws nothing itself: the `layerItems` items after it belong to one view's
+// subtree that may be drawn as a single picture (a tile scaled, turned or faded as one
+// object). `rect` is the view's box, `transform` its full transform, `color.a` its inherited
+// alpha. Its items are listed as any others, and also carry their form inside the layer.
 struct DrawItem {
-    enum class Kind { Rect, Picture, Text };
+    enum class Kind { Rect, Picture, Text, Layer };
     Kind kind = Kind::Rect;
     Rect rect;
     Affine transform;
@@ -41,6 +46,12 @@ struct DrawItem {
     TextRim rim;                 // Text: width 0 draws the glyphs alone
     bool hasClip = false;        // clip to `clip` (design units, untransformed)
     Rect clip;
+    int layerItems = 0;          // Layer: how many items after it lie inside it
+    // Inside a layer: the transform and colour alpha the item has with the layer at rest,
+    // so `transform` is the layer's transform times `inLayer` and `color.a` the layer's
+    // alpha times `alphaInLayer`. Elsewhere the identity and 1.
+    Affine inLayer;
+    float alphaInLayer = 1;
     // Every field: a frame equal to the last one is not drawn again. (DrawListBuilder::next
     // resets the fields one by one: a new field is reset there too.)
     bool operator==(const DrawItem&) const = default;

@@ -22,6 +22,8 @@ Rect intersect(const Rect& a, const Rect& b) {
 // colour is drawn plain.
 constexpr float kRimContrast = 3;
 
+constexpr size_t kNoLayer = ~size_t{0};
+
 Color faded(Color c, float alpha) {
     c.a *= alpha;
     return c;
@@ -72,6 +74,9 @@ DrawItem& DrawListBuilder::next(DrawList& out) {
     it.rim = kFresh.rim;
     it.hasClip = kFresh.hasClip;
     it.clip = kFresh.clip;
+    it.layerItems = kFresh.layerItems;
+    it.inLayer = kFresh.inLayer;
+    it.alphaInLayer = kFresh.alphaInLayer;
     return it;
 }
 
@@ -92,8 +97,28 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
     if (ctx.alpha <= 0) return;
     Rect r{parent.origin.x + v.rect.x + v.motion.shift.x, parent.origin.y + v.rect.y + v.motion.shift.y, v.rect.w,
            v.rect.h};
-    ctx.transform = parent.transform * ViewTransform::local(v.clip, r);
+    const Affine own = ViewTransform::local(v.clip, r);
+    ctx.transform = parent.transform * own;
     if (cull_ && v.drawsNearRect && parent.hasClip && farOutside(ctx.transform, r, parent.clip)) return;
+    // The layer's own transform and alpha are its item's; below it they stack up anew.
+    size_t layer = kNoLayer;
+    if (v.drawsAsOneLayer && !parent.inLayer) {
+        layer = used_;
+        DrawItem& it = next(out);
+        it.lines.clear();
+        it.kind = DrawItem::Kind::Layer;
+        it.rect = r;
+        it.transform = ctx.transform;
+        it.color = {1, 1, 1, ctx.alpha};
+        it.hasClip = parent.hasClip;
+        it.clip = parent.clip;
+        ctx.inLayer = true;
+        ctx.layerTransform = {};
+        ctx.layerAlpha = 1;
+    } else if (parent.inLayer) {
+        ctx.layerTransform = parent.layerTransform * own;
+        ctx.layerAlpha = parent.layerAlpha * v.clip.alpha;
+    }
 
     // Null when culled.
     auto item = [&](DrawItem::Kind kind, Rect box, Color color) -> DrawItem* {
@@ -106,6 +131,10 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
         it.color = faded(color, ctx.alpha);
         it.hasClip = parent.hasClip;
         it.clip = parent.clip;
+        if (ctx.inLayer) {
+            it.inLayer = ctx.layerTransform;
+            it.alphaInLayer = color.a * ctx.layerAlpha;
+        }
         return &it;
     };
     for (auto& c : v.components()) {
@@ -147,6 +176,11 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
     }
     ctx.origin = {r.x, r.y - v.contentScroll()};
     for (auto& ch : v.children()) visit(*ch, ctx, out);
+    if (layer == kNoLayer) return;
+    if (used_ == layer + 1)
+        used_ = layer;  // nothing inside: no layer either
+    else
+        out.items[layer].layerItems = static_cast<int>(used_ - layer - 1);
 }
 
 }  // namespace eng

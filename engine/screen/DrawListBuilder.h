@@ -15,6 +15,7 @@ class TextMetrics;
 //
 // It writes over the items already in the list (call finish() at the end), so a list built
 // into again frame after frame keeps its items' buffers instead of allocating them anew.
+// A view drawn as one layer is preceded by a Layer item counting the items of its subtree.
 // With `cullClipped`, items that lie wholly outside the clip of their scroll area by more
 // than their own size are left out (they would draw nothing).
 class DrawListBuilder {
@@ -32,6 +33,10 @@ private:
         Vec2 origin;  // the parent's content origin on screen
         bool hasClip = false;
         Rect clip;
+        // Within a view drawn as one layer: the transform and alpha below the layer's own.
+        bool inLayer = false;
+        Affine layerTransform;
+        float layerAlpha = 1;
     };
     void visit(const View& v, const Context& parent, DrawList& out);
     // The next item, reset to its defaults (its text and picture buffers kept).

@@ -77,6 +77,7 @@ std::unique_ptr<View> copyOf(const View& src, CloneMap& map) {
     copy->persistent = src.persistent;
     copy->catchesTaps = src.catchesTaps;
     copy->drawsNearRect = src.drawsNearRect;
+    copy->drawsAsOneLayer = src.drawsAsOneLayer;
     // Each list is allocated once, at its final size.
     copy->components_.reserve(static_cast<std::size_t>(
         std::count_if(src.components_.begin(), src.components_.end(), [](auto& c) { return !c->destroyed(); })));

@@ -164,6 +164,11 @@ public:
     // as it would leave out each of its items.
     bool drawsNearRect = false;
 
+    // The view and those below it are one object on screen (a tile): its frame lists them
+    // inside a layer, which a renderer may draw from one picture of them while the view is
+    // scaled, turned or faded. A view within such a view starts no layer of its own.
+    bool drawsAsOneLayer = false;
+
     // ---- screens
     // Survives screen changes (kept in the runtime's persistent layer).
     bool persistent = false;

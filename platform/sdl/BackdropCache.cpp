@@ -48,6 +48,9 @@ uint64_t BackdropCache::hash(const DrawItem& it) {
     h.value(it.rim.dropAlpha);
     h.value(it.hasClip);
     if (it.hasClip) h.value(it.clip);
+    h.value(it.layerItems);
+    h.value(it.inLayer);
+    h.value(it.alphaInLayer);
     return h.h;
 }
 

@@ -226,6 +226,7 @@ BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affi
             if (x0 > x1) return none;
             break;
         }
+        case DrawItem::Kind::Layer: return none;
     }
     // Two pixels more all round: smooth edges and rounding to whole pixels.
     BackdropCache::Footprint f{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2,
@@ -359,6 +360,7 @@ void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixe
         case DrawItem::Kind::Rect: drawRect(item, m); break;
         case DrawItem::Kind::Picture: drawPicture(item, m); break;
         case DrawItem::Kind::Text: drawText(item, m); break;
+        case DrawItem::Kind::Layer: break;  // its items are drawn one by one
     }
     covers_.clear();
 }

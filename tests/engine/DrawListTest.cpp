@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "engine/components/ProgressBar.h"
@@ -172,4 +175,76 @@ TEST(DrawList, ATileFarOutsideItsScrollAreaIsLeftOutWithAllItHolds) {
     }
     EXPECT_EQ(rects, 6) << "two rectangles for each of three tiles";
     EXPECT_EQ(texts, 3);
+}
+
+// A view drawn as one layer: a Layer item counting what its subtree draws, then those items
+// exactly as without the layer, each also in its form inside the layer (the transform and
+// alpha below the layer's own), which is what a picture of the layer at rest is drawn from.
+TEST(DrawList, AViewDrawnAsOneLayerListsItsItemsWithTheirFormInsideIt) {
+    auto build = [](bool asLayer) {
+        auto runner = std::make_unique<eng::HeadlessRunner>();
+        auto& rt = runner->runtime();
+        eng::View& list = rt.root().addChild("List", {0, 600, 1080, 400});
+        list.add<eng::ScrollArea>();
+        eng::View& tile = list.addChild("Tile", {100, 100, 160, 160});
+        tile.drawsAsOneLayer = asLayer;
+        tile.clip.scale = 0.5f;
+        tile.clip.rotation = 12;
+        tile.clip.offsetX = 30;
+        tile.clip.alpha = 0.5f;
+        tile.add<eng::Image>(eng::Color{0, 0, 0, 0.2f}, 24);
+        eng::View& found = tile.addChild("Found", {8, 8, 144, 144});
+        found.clip.alpha = 0.5f;
+        found.clip.rotation = 45;
+        found.add<eng::Image>(eng::Color{0.1f, 0.6f, 0.3f, 0.8f}, 20);
+        // Starts no layer of its own inside the tile's.
+        eng::View& inner = found.addChild("Inner", {20, 20, 40, 40});
+        inner.drawsAsOneLayer = asLayer;
+        inner.clip.scale = 2;
+        inner.add<eng::Image>();
+        tile.addChild("Empty", {0, 0, 160, 160}).add<eng::Label>("", 40);
+        tile.addChild("Far", {0, 3000, 20, 20}).add<eng::Image>();  // culled: far below the list
+        tile.addChild("Text", {0, 0, 160, 160}).add<eng::Label>("ab", 70);
+        // A layer with nothing shown in it is no layer.
+        eng::View& bare = list.addChild("Bare", {300, 100, 160, 160});
+        bare.drawsAsOneLayer = asLayer;
+        bare.addChild("Empty", {0, 0, 160, 160}).add<eng::Label>("", 40);
+        runner->stepFrames(1);
+        return runner->renderer().last.items;
+    };
+    const std::vector<eng::DrawItem> plain = build(false), layered = build(true);
+    ASSERT_EQ(plain.size(), 4u) << "the tile's rectangle, the found disc, the inner square and the text";
+    ASSERT_EQ(layered.size(), plain.size() + 1);
+    const eng::DrawItem& layer = layered[0];
+    EXPECT_EQ(layer.kind, eng::DrawItem::Kind::Layer);
+    EXPECT_EQ(layer.layerItems, 4);
+    EXPECT_EQ(layer.rect, (eng::Rect{100, 700, 160, 160}));
+    EXPECT_EQ(layer.transform, plain[0].transform) << "the tile's full transform";
+    EXPECT_FLOAT_EQ(layer.color.a, 0.5f);
+    EXPECT_TRUE(layer.hasClip);
+    EXPECT_EQ(layer.clip, plain[0].clip);
+
+    const float alphaInLayer[] = {0.2f, 0.4f, 0.5f, 1};
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const eng::DrawItem& it = layered[i + 1];
+        // As drawn without the layer, field by field.
+        eng::DrawItem same = it;
+        same.inLayer = {};
+        same.alphaInLayer = 1;
+        EXPECT_EQ(same, plain[i]) << "item " << i;
+        EXPECT_EQ(it.layerItems, 0);
+        EXPECT_NEAR(it.alphaInLayer, alphaInLayer[i], 1e-5f) << "item " << i;
+        EXPECT_NEAR(it.color.a, layer.color.a * it.alphaInLayer, 1e-5f) << "item " << i;
+        const eng::Affine whole = layer.transform * it.inLayer;
+        for (eng::Vec2 p : {eng::Vec2{100, 700}, eng::Vec2{260, 860}}) {
+            EXPECT_NEAR(whole.apply(p).x, it.transform.apply(p).x, 1e-3f) << "item " << i;
+            EXPECT_NEAR(whole.apply(p).y, it.transform.apply(p).y, 1e-3f) << "item " << i;
+        }
+    }
+    EXPECT_EQ(layered[1].inLayer, eng::Affine{}) << "the tile's own rectangle is the layer at rest";
+    // The found disc turns about its centre inside the tile; the inner square is also doubled.
+    const eng::Vec2 centre{180, 780};
+    EXPECT_NEAR(layered[2].inLayer.apply(centre).x, centre.x, 1e-3f);
+    EXPECT_NEAR(std::fabs(layered[2].inLayer.apply({252, 780}).y - 780), 72 * std::sin(45 * 3.14159265f / 180), 1e-2f);
+    EXPECT_NEAR(layered[3].inLayer.a * layered[3].inLayer.d - layered[3].inLayer.b * layered[3].inLayer.c, 4, 1e-4f);
 }

@@ -77,7 +77,7 @@ float depthInside(const Box& inner, const Box& outer, float radius) {
 }
 
 bool visible(const eng::DrawItem& item) {
-    if (item.color.a < 0.05f) return false;
+    if (item.color.a < 0.05f || item.kind == eng::DrawItem::Kind::Layer) return false;
     if (item.kind == eng::DrawItem::Kind::Text) return !item.lines.empty() && item.fontSize > 0;
     return item.rect.w > 0 && item.rect.h > 0;
 }
