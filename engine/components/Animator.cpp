@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "engine/behaviour/Behaviour.h"
 #include "engine/clip/Clip.h"
@@ -33,6 +34,17 @@ void tellUnhandled(const std::string& clip, const std::string& operation) {
         Log::debug("No behaviour handles the event \"" + operation + "\" of clip \"" + clip + "\"");
 }
 
+// The names clips were played by, each kept once. Nodes never move, so pointers to the
+// names stay valid; the set only grows with names seen, a few dozen in a game.
+const std::string* intern(const std::string& name) {
+    static std::unordered_set<std::string> names;
+    // Most plays repeat the name before (a board starting every tile's clip).
+    static const std::string* last = nullptr;
+    if (last && *last == name) return last;
+    last = &*names.insert(name).first;
+    return last;
+}
+
 const Clip* lookUp(const std::string& name) {
     return Runtime::exists() ? Runtime::current().clips().find(name) : nullptr;
 }
@@ -57,20 +69,33 @@ void apply(const Clip& clip, View& view, float t) {
 
 }  // namespace
 
+const std::string& Animator::nameOf(Name name) {
+    static const std::string none;
+    return name ? *name : none;
+}
+
+Animator::Count* Animator::countOf(Name name) {
+    if (firstCount_.name == name) return &firstCount_;
+    auto it = std::find_if(moreCounts_.begin(), moreCounts_.end(), [name](const Count& c) { return c.name == name; });
+    return it == moreCounts_.end() ? nullptr : &*it;
+}
+
 void Animator::play(const std::string& clipName) {
-    lastPlayed_ = clipName;
-    if (auto it = std::find_if(counts_.begin(), counts_.end(), [&](auto& c) { return c.first == clipName; });
-        it != counts_.end())
-        ++it->second;
+    const Name name = intern(clipName);
+    lastPlayed_ = name;
+    if (Count* count = countOf(name))
+        ++count->plays;
+    else if (!firstCount_.name)
+        firstCount_ = {name, 1};
     else
-        counts_.emplace_back(clipName, 1);
+        moreCounts_.push_back({name, 1});
     const Clip* clip = lookUp(clipName);
     if (!clip) {
         if (told().missing.insert(clipName).second) Log::debug("No animation clip named \"" + clipName + "\"");
         return;
     }
     clip_ = clip;
-    currentName_ = clipName;
+    currentName_ = name;
     time_ = 0;
     fired_.assign(clip->events.size(), 0);
     ++generation_;
@@ -79,19 +104,21 @@ void Animator::play(const std::string& clipName) {
 
 void Animator::stop() {
     clip_ = nullptr;
-    currentName_.clear();
+    currentName_ = nullptr;
     ++generation_;
 }
 
 int Animator::playCount(const std::string& clipName) const {
-    auto it = std::find_if(counts_.begin(), counts_.end(), [&](auto& c) { return c.first == clipName; });
-    return it == counts_.end() ? 0 : it->second;
+    if (firstCount_.name && *firstCount_.name == clipName) return firstCount_.plays;
+    for (const Count& c : moreCounts_)
+        if (*c.name == clipName) return c.plays;
+    return 0;
 }
 
 void Animator::advance(float dt) {
     if (!clip_) return;
     // Look the clip up again: the library may have been refilled since play().
-    const Clip* clip = lookUp(currentName_);
+    const Clip* clip = lookUp(current());
     if (!clip) {
         clip_ = nullptr;
         return;
@@ -113,7 +140,7 @@ void Animator::advance(float dt) {
         bool handled = false;
         for (Behaviour* b : targets)
             if (!b->destroyed() && b->invoke(ev.operation)) handled = true;
-        if (!handled) tellUnhandled(currentName_, ev.operation);
+        if (!handled) tellUnhandled(current(), ev.operation);
         if (gen != generation_) return;  // an event restarted or stopped the clip
     }
     if (ended) clip_ = nullptr;

@@ -20,18 +20,13 @@ public:
     Handlers onRefused;
 
     Button() = default;
-    // A copy keeps room for one more tap handler, cut from the template copy's block: most
+    // A copy keeps room for one more tap handler, cut from the template copy's slab: most
     // copies get exactly one of their own (a board's thousands of tiles).
     Button(const Button& other) : Cloneable(other), enabled(other.enabled), onRefused(other.onRefused) {
         onClick.reserve(other.onClick.size() + 1);
         onClick.insert(onClick.end(), other.onClick.begin(), other.onClick.end());
     }
     Button& operator=(const Button&) = delete;
-    size_t copyExtraBytes() const override {
-        constexpr size_t handler = sizeof(std::function<void()>);
-        const size_t refused = onRefused.empty() ? 0 : ObjectMemory::footprint(onRefused.size() * handler);
-        return (onClick.size() + 1) * handler + refused;
-    }
 
     void addHandler(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
     // Calls every handler in order (what a tap does on an enabled button).

@@ -23,13 +23,13 @@ enum class ComponentKind : unsigned char {
 // Maps the objects of a copied subtree to their copies during instantiation.
 class CloneMap {
 public:
-    // A template copies a few dozen objects: a flat list, sorted once it is first read if long.
-    void add(const void* original, void* copy) {
-        map_.emplace_back(original, copy);
-        mapSorted_ = false;
+    // `original` is copied as `copy`; `size` is the original object's size, the bytes that
+    // count as inside it for the check after the copy (0 for a second name of an object
+    // already added, a component through another of its types).
+    void add(const void* original, void* copy, size_t size) {
+        map_.push_back({original, copy, size});
+        sorted_ = false;
     }
-    // The bytes of an original, for the check after the copy.
-    void addExtent(const void* original, size_t size);
     // The copy of `p` when `p` lies in the copied subtree, else `p` itself (a reference to
     // something outside the template keeps pointing there).
     void* find(const void* p) const;
@@ -39,10 +39,16 @@ public:
     bool intoOriginal(const void* p) const;
 
 private:
+    struct Entry {
+        const void* original;
+        void* copy;
+        size_t size;
+    };
+    // A template copies a few dozen objects: a flat list read in order, sorted once it is
+    // first read if long.
     static constexpr size_t kReadInOrder = 64;
-    mutable std::vector<std::pair<const void*, void*>> map_;  // sorted on first use past kReadInOrder
-    mutable bool mapSorted_ = true;
-    mutable std::vector<std::pair<const char*, const char*>> extents_;  // sorted on first use
+    void sort() const;
+    mutable std::vector<Entry> map_;
     mutable bool sorted_ = true;
 };
 
@@ -85,7 +91,7 @@ protected:
 class Component {
 public:
     virtual ~Component() = default;
-    // From the block of the template copy being made, if any (ObjectMemory).
+    // From the slab of the template copy being made, if any (ObjectMemory).
     static void* operator new(std::size_t bytes) { return ObjectMemory::allocate(bytes); }
     static void operator delete(void* p) noexcept { ObjectMemory::release(p); }
 
@@ -101,9 +107,6 @@ public:
     virtual void references(References&) {}
     // The size of the whole object, so that a pointer anywhere into it counts as into it.
     virtual size_t objectSize() const = 0;
-    // What a copy of this component takes from ObjectMemory beyond its object while it is
-    // made (lists it reserves), so the template copy's block is sized to hold it too.
-    virtual size_t copyExtraBytes() const { return 0; }
 
     // Removes the component at the end of the current frame step; a removed behaviour is
     // never started or updated again, and its routines stop.

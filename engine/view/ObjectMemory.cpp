@@ -1,10 +1,11 @@
 #include "engine/view/ObjectMemory.h"
 
 #include <new>
+#include <cstring>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
-// Freed parts of a live block stay poisoned, so a use after free is caught there as well.
+// Freed parts of a live slab stay poisoned, so a use after free is caught there as well.
 #define QUILLMERE_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define QUILLMERE_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
 #else
@@ -14,9 +15,9 @@
 
 namespace eng {
 
-struct Block {
+struct Slab {
     std::size_t live = 0;  // objects cut from it and not yet freed
-    bool open = true;      // its reservation may still cut from it
+    bool current = true;   // new parts may still be cut from it
     char* next = nullptr;
     char* end = nullptr;
 };
@@ -24,32 +25,67 @@ struct Block {
 namespace {
 
 struct Header {
-    Block* block;  // null: an allocation of its own
+    Slab* slab;  // null: an allocation of its own
 #if defined(__SANITIZE_ADDRESS__)
     std::size_t bytes;
 #endif
 };
 static_assert(sizeof(Header) <= ObjectMemory::footprint(0));
 
-// The block's own record, rounded so that what is cut after it stays aligned.
-constexpr std::size_t kBlockHead = ObjectMemory::footprint(sizeof(Block)) - ObjectMemory::footprint(0);
+// The slab's own record, rounded so that what is cut after it stays aligned.
+constexpr std::size_t kSlabHead = ObjectMemory::footprint(sizeof(Slab)) - ObjectMemory::footprint(0);
+// A part bigger than this gets an allocation of its own rather than ending a slab early.
+constexpr std::size_t kLargestShared = ObjectMemory::kSlabBytes / 4;
 
-// The block of the reservation open now, if any (set only while a copy is made).
-thread_local Block* openBlock = nullptr;
+thread_local Slab* currentSlab = nullptr;
+thread_local int openScopes = 0;
+thread_local std::size_t heldSlabs = 0;
 
-void freeBlock(Block* b) {
-    char* raw = reinterpret_cast<char*>(b);
-    QUILLMERE_UNPOISON(raw, static_cast<std::size_t>(b->end - raw));
-    b->~Block();
+void freeSlab(Slab* s) {
+    char* raw = reinterpret_cast<char*>(s);
+    QUILLMERE_UNPOISON(raw, static_cast<std::size_t>(s->end - raw));
+    s->~Slab();
     ::operator delete(raw);
+    --heldSlabs;
 }
 
-char* place(char* at, Block* block, [[maybe_unused]] std::size_t bytes) {
+// The current slab stops taking parts, and goes back at once if none is alive.
+void retireCurrent() {
+    Slab* s = currentSlab;
+    if (!s) return;
+    currentSlab = nullptr;
+    s->current = false;
+    if (s->live == 0) freeSlab(s);
+}
+
+// When the thread ends, its slab goes back with its last part.
+struct RetireAtExit {
+    ~RetireAtExit() { retireCurrent(); }
+};
+thread_local RetireAtExit retireAtExit;
+
+Slab* startSlab() {
+    retireCurrent();
+    static_cast<void>(&retireAtExit);  // constructed with the thread's first slab
+    char* raw = static_cast<char*>(::operator new(kSlabHead + ObjectMemory::kSlabBytes));
+    Slab* s = new (raw) Slab{};
+    s->next = raw + kSlabHead;
+    s->end = s->next + ObjectMemory::kSlabBytes;
+    QUILLMERE_POISON(s->next, ObjectMemory::kSlabBytes);
+#ifdef QM_ZERO
+    std::memset(s->next, 0, ObjectMemory::kSlabBytes);
+#endif
+    currentSlab = s;
+    ++heldSlabs;
+    return s;
+}
+
+char* place(char* at, Slab* slab, [[maybe_unused]] std::size_t bytes) {
     QUILLMERE_UNPOISON(at, ObjectMemory::footprint(bytes));
 #if defined(__SANITIZE_ADDRESS__)
-    new (at) Header{block, bytes};
+    new (at) Header{slab, bytes};
 #else
-    new (at) Header{block};
+    new (at) Header{slab};
 #endif
     const std::size_t head = ObjectMemory::footprint(0);
     QUILLMERE_POISON(at, head);
@@ -60,11 +96,17 @@ char* place(char* at, Block* block, [[maybe_unused]] std::size_t bytes) {
 
 void* ObjectMemory::allocate(std::size_t bytes) {
     const std::size_t need = footprint(bytes);
-    if (Block* b = openBlock; b && static_cast<std::size_t>(b->end - b->next) >= need) {
-        char* at = b->next;
-        b->next += need;
-        ++b->live;
-        return place(at, b, bytes);
+    if (openScopes > 0 && need <= kLargestShared) {
+        Slab* s = currentSlab;
+        if (!s || static_cast<std::size_t>(s->end - s->next) < need) s = startSlab();
+        char* at = s->next;
+#ifdef QM_PREFETCH
+        __builtin_prefetch(at + QM_PREFETCH, 1);
+        __builtin_prefetch(at + QM_PREFETCH + 64, 1);
+#endif
+        s->next += need;
+        ++s->live;
+        return place(at, s, bytes);
     }
     return place(static_cast<char*>(::operator new(need)), nullptr, bytes);
 }
@@ -75,31 +117,20 @@ void ObjectMemory::release(void* p) noexcept {
     char* at = static_cast<char*>(p) - head;
     QUILLMERE_UNPOISON(at, head);
     const Header h = *reinterpret_cast<Header*>(at);
-    if (!h.block) {
+    if (!h.slab) {
         ::operator delete(at);
         return;
     }
 #if defined(__SANITIZE_ADDRESS__)
     QUILLMERE_POISON(at, footprint(h.bytes));
 #endif
-    if (--h.block->live == 0 && !h.block->open) freeBlock(h.block);
+    if (--h.slab->live == 0 && !h.slab->current) freeSlab(h.slab);
 }
 
-ObjectMemory::Reservation::Reservation(std::size_t bytes) : block_(nullptr), previous_(openBlock) {
-    if (bytes == 0) return;
-    char* raw = static_cast<char*>(::operator new(kBlockHead + bytes));
-    block_ = new (raw) Block{};
-    block_->next = raw + kBlockHead;
-    block_->end = block_->next + bytes;
-    QUILLMERE_POISON(block_->next, bytes);
-    openBlock = block_;
-}
+std::size_t ObjectMemory::slabsHeld() { return heldSlabs; }
 
-ObjectMemory::Reservation::~Reservation() {
-    openBlock = previous_;
-    if (!block_) return;
-    block_->open = false;
-    if (block_->live == 0) freeBlock(block_);
-}
+ObjectMemory::Scope::Scope() { ++openScopes; }
+
+ObjectMemory::Scope::~Scope() { --openScopes; }
 
 }  // namespace eng

@@ -8,7 +8,7 @@ namespace object_memory {
 // finer grain keeps a tile's copy small (Cloneable checks each component type).
 inline constexpr std::size_t kAlign = alignof(double) > alignof(void*) ? alignof(double) : alignof(void*);
 constexpr std::size_t roundUp(std::size_t n) { return (n + kAlign - 1) / kAlign * kAlign; }
-// Each allocation starts with the block it was cut from (null for one of its own) and, where
+// Each allocation starts with the slab it was cut from (null for one of its own) and, where
 // freed parts are poisoned for the address sanitizer, its size.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr std::size_t kHeader = roundUp(2 * sizeof(void*));
@@ -17,36 +17,38 @@ inline constexpr std::size_t kHeader = roundUp(sizeof(void*));
 #endif
 }  // namespace object_memory
 
-// Where views, components and the lists inside views live. A template copy opens a
-// Reservation big enough for the whole copy; while it is open, every view, component and
-// list is cut from that one block, so a board's thousands of tiles cost one allocation
-// each instead of dozens, and a tile's parts lie together in memory. Every object keeps
-// its own lifetime all the same: a block goes back to the heap once the reservation is
-// closed and the last object cut from it is freed. Outside a reservation, or once its block
-// is used up, each object gets an allocation of its own.
+// Where views, components and the lists inside views live. While a template copy is made (a
+// Scope is open), every view, component and list is cut in turn from a slab of a few dozen
+// kilobytes, so a board's thousands of tiles cost a few hundred allocations instead of one
+// or more each, and a tile's parts lie together in memory. The slab is kept from one copy
+// to the next; a new one is started when the next part does not fit. Every object keeps
+// its own lifetime all the same: a slab goes back to the heap once a newer one has taken
+// its place and the last object cut from it is freed. Outside a scope, and for a part too
+// big to share a slab, each object gets an allocation of its own.
 class ObjectMemory {
 public:
     static void* allocate(std::size_t bytes);
     static void release(void* p) noexcept;
 
-    // What allocate(bytes) takes from a block, for sizing a reservation.
     static constexpr std::size_t kAlign = object_memory::kAlign;
+    // What allocate(bytes) takes from a slab.
     static constexpr std::size_t footprint(std::size_t bytes) {
         return object_memory::kHeader + object_memory::roundUp(bytes);
     }
+    // The room a slab offers its parts; a part of more than a quarter of it is allocated alone.
+    static constexpr std::size_t kSlabBytes = 32 * 1024;
 
-    // Nested reservations (a copy made while another is being made) each cut from their own
-    // block; the outer one is used again once the inner one closes.
-    class Reservation {
+    // How many slabs this thread holds: the current one and those with parts still alive.
+    static std::size_t slabsHeld();
+
+    // Open while a copy is made; scopes nest (a copy made while another is being made) and
+    // share the slab.
+    class Scope {
     public:
-        explicit Reservation(std::size_t bytes);
-        ~Reservation();
-        Reservation(const Reservation&) = delete;
-        Reservation& operator=(const Reservation&) = delete;
-
-    private:
-        struct Block* block_;
-        struct Block* previous_;
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
     };
 };
 

@@ -10,63 +10,44 @@
 
 namespace eng {
 
+void CloneMap::sort() const {
+    if (sorted_) return;
+    // A key is added twice only with the same copy (a component through two of its types).
+    std::sort(map_.begin(), map_.end(), [](const Entry& a, const Entry& b) { return a.original < b.original; });
+    sorted_ = true;
+}
+
 void* CloneMap::find(const void* p) const {
     // A tile's copy maps a few dozen objects and looks up a handful of references: reading
     // the list front to back costs less than sorting it.
     if (map_.size() <= kReadInOrder) {
-        for (const auto& [original, copy] : map_)
-            if (original == p) return copy;
+        for (const Entry& e : map_)
+            if (e.original == p) return e.copy;
         return const_cast<void*>(p);
     }
-    if (!mapSorted_) {
-        // A key is added twice only with the same copy (a component through two of its types).
-        std::sort(map_.begin(), map_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        mapSorted_ = true;
-    }
-    auto it = std::upper_bound(map_.begin(), map_.end(), p, [](const void* key, const auto& e) { return key < e.first; });
-    return it != map_.begin() && std::prev(it)->first == p ? std::prev(it)->second : const_cast<void*>(p);
-}
-
-void CloneMap::addExtent(const void* original, size_t size) {
-    const char* begin = static_cast<const char*>(original);
-    extents_.emplace_back(begin, begin + size);
-    sorted_ = false;
+    sort();
+    auto it = std::upper_bound(map_.begin(), map_.end(), p, [](const void* key, const Entry& e) { return key < e.original; });
+    return it != map_.begin() && std::prev(it)->original == p ? std::prev(it)->copy : const_cast<void*>(p);
 }
 
 bool CloneMap::intoOriginal(const void* p) const {
     if (!p) return false;
-    if (!sorted_) std::sort(extents_.begin(), extents_.end());
-    sorted_ = true;
     const char* at = static_cast<const char*>(p);
-    // The last extent starting at or before `at`; extents never overlap.
-    auto it = std::upper_bound(extents_.begin(), extents_.end(), std::make_pair(at, at),
-                               [](const auto& a, const auto& b) { return a.first < b.first; });
-    return it != extents_.begin() && at < std::prev(it)->second;
+    auto inside = [at](const Entry& e) {
+        const char* begin = static_cast<const char*>(e.original);
+        return begin <= at && at < begin + e.size;
+    };
+    if (map_.size() <= kReadInOrder) return std::any_of(map_.begin(), map_.end(), inside);
+    sort();
+    // Objects never overlap: only the last one starting at or before `at` can hold it (its
+    // second names, which start inside it, have no size of their own).
+    auto it = std::upper_bound(map_.begin(), map_.end(), p, [](const void* key, const Entry& e) { return key < e.original; });
+    while (it != map_.begin()) {
+        --it;
+        if (it->size) return inside(*it);
+    }
+    return false;
 }
-
-namespace {
-
-// What copyOf(src) cuts from ObjectMemory: the views, their components and their lists.
-std::size_t copyBytes(const View& src) {
-    std::size_t bytes = ObjectMemory::footprint(sizeof(View));
-    std::size_t components = 0, children = 0;
-    for (auto& c : src.components())
-        if (!c->destroyed()) {
-            bytes += ObjectMemory::footprint(c->objectSize());
-            if (const std::size_t extra = c->copyExtraBytes()) bytes += ObjectMemory::footprint(extra);
-            ++components;
-        }
-    for (auto& ch : src.children())
-        if (!ch->destroyPending()) {
-            bytes += copyBytes(*ch);
-            ++children;
-        }
-    if (components) bytes += ObjectMemory::footprint(components * sizeof(std::unique_ptr<Component>));
-    if (children) bytes += ObjectMemory::footprint(children * sizeof(std::unique_ptr<View>));
-    return bytes;
-}
-
-}  // namespace
 
 // A copy of `src` and its subtree that belongs to no parent yet, so a view copied into
 // its own subtree cannot copy itself again.
@@ -83,17 +64,18 @@ std::unique_ptr<View> copyOf(const View& src, CloneMap& map) {
         std::count_if(src.components_.begin(), src.components_.end(), [](auto& c) { return !c->destroyed(); })));
     copy->children_.reserve(static_cast<std::size_t>(
         std::count_if(src.children_.begin(), src.children_.end(), [](auto& ch) { return !ch->destroyPending_; })));
-    map.add(&src, copy.get());
-    map.addExtent(&src, sizeof(View));
+    map.add(&src, copy.get(), sizeof(View));
     for (auto& c : src.components_) {
         if (c->destroyed()) continue;
         auto cc = c->clone();
         // Fields may hold the component through its most derived type, which lies elsewhere
         // in the object only under multiple inheritance.
-        map.add(c.get(), cc.get());
-        if (const void* whole = dynamic_cast<const void*>(c.get()); whole != c.get())
-            map.add(whole, dynamic_cast<void*>(cc.get()));
-        map.addExtent(dynamic_cast<const void*>(c.get()), c->objectSize());
+        if (const void* whole = dynamic_cast<const void*>(c.get()); whole != c.get()) {
+            map.add(c.get(), cc.get(), 0);
+            map.add(whole, dynamic_cast<void*>(cc.get()), c->objectSize());
+        } else {
+            map.add(c.get(), cc.get(), c->objectSize());
+        }
         copy->attach(std::move(cc));
     }
     for (auto& ch : src.children_)
@@ -147,8 +129,7 @@ void repointAll(View& v, const CloneMap& map, const std::string& templ) {
 
 void CloneMap::clear() {
     map_.clear();
-    extents_.clear();
-    mapSorted_ = sorted_ = true;
+    sorted_ = true;
 }
 
 View& instantiate(const View& templ, View& parent) {
@@ -169,7 +150,7 @@ View& instantiate(const View& templ, View& parent) {
     } release{usesShared};
     std::unique_ptr<View> copy;
     {
-        ObjectMemory::Reservation block(copyBytes(templ));
+        ObjectMemory::Scope cutFromSlabs;
         copy = copyOf(templ, map);
     }
     repointAll(*copy, map, templ.name());

@@ -45,7 +45,7 @@ public:
     ~View();
     View(const View&) = delete;
     View& operator=(const View&) = delete;
-    // From the block of the template copy being made, if any (ObjectMemory).
+    // From the slab of the template copy being made, if any (ObjectMemory).
     static void* operator new(std::size_t bytes) { return ObjectMemory::allocate(bytes); }
     static void operator delete(void* p) noexcept { ObjectMemory::release(p); }
 

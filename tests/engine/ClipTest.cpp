@@ -73,6 +73,21 @@ TEST_F(ClipFixture, AnUnknownClipIsLoggedOnceAndChangesNothing) {
     EXPECT_EQ(anim.lastPlayed(), "NoSuchClip");
 }
 
+// Each clip name has its own count, however the plays of several names interleave; an
+// unknown name is counted and remembered as the last asked for, yet leaves the clip playing.
+TEST_F(ClipFixture, PlaysAreCountedPerClipName) {
+    for (const char* name : {"b", "TextTile2", "a", "b", "TextTile2", "c", "b"}) anim.play(name);
+    const std::pair<const char*, int> expected[] = {{"TextTile2", 2}, {"a", 1}, {"b", 3}, {"c", 1}, {"d", 0}, {"", 0}};
+    for (const auto& [name, plays] : expected) EXPECT_EQ(anim.playCount(name), plays) << name;
+    EXPECT_EQ(anim.lastPlayed(), "b");
+    EXPECT_EQ(anim.current(), "TextTile2");
+    eng::Animator copy(anim);
+    EXPECT_EQ(copy.playCount("b"), 3) << "a copy keeps the counts";
+    anim.stop();
+    EXPECT_EQ(anim.current(), "");
+    EXPECT_EQ(anim.lastPlayed(), "b");
+}
+
 TEST_F(ClipFixture, HiddenViewsDoNotAdvanceTheirClips) {
     anim.play("TextTile2");
     tile.setActive(false);

@@ -90,7 +90,7 @@ TEST(Template, InstantiateDeepCopiesAndRepointsReferencesIntoTheCopy) {
     EXPECT_EQ(clicks, 1) << "tap handlers are copied";
 }
 
-// A copy's handler lists live in the copy's block: each copy keeps the template's handlers
+// A copy's handler lists live in the copy's slab: each copy keeps the template's handlers
 // in order, takes handlers of its own without touching the template or another copy, and
 // its lists outlive the template and grow past the room kept for them.
 TEST(Template, CopiedButtonsKeepTheirHandlersAndTakeTheirOwn) {
@@ -208,4 +208,29 @@ TEST(Template, TheViewsOfACopyLiveAndDieOnTheirOwn) {
     EXPECT_EQ(deep->find("Grown")->get<eng::Label>()->text, "g");
     EXPECT_EQ(later.back()->find("B")->find("Deep")->get<eng::Label>()->text, "deep");
     EXPECT_EQ(shelf.childCount(), 21u);
+}
+
+// Copies are cut in turn from shared slabs, a copy bigger than one slab from several, and a
+// list too big to share one gets memory of its own. A slab goes back once every part cut
+// from it is gone, whichever copy it belonged to; a part kept alive keeps only its own.
+TEST(Template, SlabsGoBackOnceEveryPartCutFromThemIsGone) {
+    const size_t before = eng::ObjectMemory::slabsHeld();
+    eng::Template big = eng::makeTemplate("Big");
+    for (int i = 0; i < 300; ++i) big->addChild("Part" + std::to_string(i)).add<eng::Label>(std::to_string(i), 10);
+    eng::Template wide = eng::makeTemplate("Wide");  // its list of children alone fills a quarter slab
+    for (int i = 0; i < 1200; ++i) wide->addChild("W");
+
+    auto board = std::make_unique<eng::View>("Board");
+    for (int i = 0; i < 4; ++i) eng::instantiate(big, *board);
+    eng::instantiate(wide, *board);
+    EXPECT_GT(eng::ObjectMemory::slabsHeld(), before + 4) << "a copy of 300 labelled views spans slabs";
+    std::unique_ptr<eng::View> kept = board->child(0).find("Part150")->detach();
+    board.reset();
+    EXPECT_LE(eng::ObjectMemory::slabsHeld(), before + 2) << "the current slab and the kept part's";
+
+    EXPECT_EQ(kept->get<eng::Label>()->text, "150");
+    eng::View& copy = eng::instantiate(wide, *kept);
+    EXPECT_EQ(copy.childCount(), 1200u);
+    kept.reset();
+    EXPECT_LE(eng::ObjectMemory::slabsHeld(), before + 1);
 }
