@@ -100,7 +100,8 @@ bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
         if (runtime.drewLastStep()) eng::web::PageHooks::finishDrawing();
         double step = eng::web::nowSeconds() - start;
         game.meter.add(step, dt, runtime.drewLastStep());
-        eng::web::recordFrame(step, dt, runtime.drewLastStep());
+        const bool drew = runtime.drewLastStep();
+        eng::web::recordFrame(step, dt, drew, drew && game.canvas ? game.canvas->lastTimes() : eng::web::FrameParts{});
         if (game.meter.due(2.0)) eng::web::PageHooks::frameReport(game.meter.report());
     }
     // A page cannot close its tab. The browser's back on a screen where back quits leaves

@@ -52,6 +52,13 @@ SDL_Surface* withMargin(SDL_Surface* s) {
     return out;
 }
 
+void swapRedAndBlueOf(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) p[x] = (p[x] & 0xFF00FF00u) | ((p[x] >> 16) & 0xFFu) | ((p[x] & 0xFFu) << 16);
+    }
+}
+
 }  // namespace
 
 PictureCache::~PictureCache() {
@@ -100,6 +107,7 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
     if (!rgba) return picture;
+    if (swapRedBlue_) swapRedAndBlueOf(rgba);
     // Halving with a linear filter averages each 2 x 2 block, so the smaller copy stays smooth.
     while (maxSide > 0 && rgba->w >= 2 * maxSide && rgba->h >= 2 * maxSide) {
         SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, rgba->w / 2, rgba->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);

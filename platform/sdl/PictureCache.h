@@ -45,6 +45,8 @@ public:
     size_t size() const { return pictures_.size(); }
     // Keep each picture's pixels beside its texture, for drawing into memory directly.
     void keepSurfaces(bool keep) { keepSurfaces_ = keep; }
+    // Decode pictures with their red and blue swapped (see SdlRenderer::swapRedAndBlue).
+    void swapRedAndBlue(bool swap) { swapRedBlue_ = swap; }
 
     static constexpr long kKeepFrames = 120;
 
@@ -67,6 +69,7 @@ private:
     long frame_ = 0;
     uint64_t decoded_ = 0;
     bool keepSurfaces_ = false;
+    bool swapRedBlue_ = false;
 };
 
 }  // namespace eng::sdl

@@ -81,6 +81,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Font& font, bool present)
     : renderer_(renderer), present_(present), corners_(renderer), shapes_(renderer), pictures_(renderer),
       text_(renderer, font) {}
 
+SDL_Color SdlRenderer::colourOf(const Color& c) const {
+    SDL_Color out = toSdl(c);
+    if (swapRedBlue_) std::swap(out.r, out.b);
+    return out;
+}
+
 void SdlRenderer::flushQueued() {
     if (!queued_) return;
     SDL_RenderFlush(renderer_);
@@ -258,7 +264,7 @@ void SdlRenderer::draw(const DrawList& frame) {
     // Items under an opaque full-screen one are not drawn, nor is the clear.
     const size_t cover = coveredBelow(frame, toPixels);
     hidden_ = cover == kNoCover ? 0 : cover;
-    SDL_Color bg = toSdl(frame.background);
+    SDL_Color bg = colourOf(frame.background);
     bg.a = 255;
     const Letterbox::PixelRect vp = box_.viewport();
     // The letterbox bars take the background's colour, so a phone or a window of another
@@ -455,7 +461,7 @@ void SdlRenderer::drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const 
 
 void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
     const Rect& r = item.rect;
-    SDL_Color color = toSdl(item.color);
+    SDL_Color color = colourOf(item.color);
     float s = pixelScale(m);
     float radius = std::min({item.cornerRadius, r.w / 2, r.h / 2});
     int R = static_cast<int>(std::lround(radius * s));
@@ -575,7 +581,7 @@ const PictureCache::Picture* SdlRenderer::pictureFor(const DrawItem& item, Rect&
 
 void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
     Rect r;
-    if (const PictureCache::Picture* pic = pictureFor(item, r)) drawPictureIn(*pic, m, r, toSdl(item.color));
+    if (const PictureCache::Picture* pic = pictureFor(item, r)) drawPictureIn(*pic, m, r, colourOf(item.color));
 }
 
 bool SdlRenderer::blitScaled(uint64_t id, SDL_Surface* surface, ScaledPictures::Area from, const SDL_Rect& box,
@@ -620,13 +626,13 @@ void SdlRenderer::drawPictureIn(const PictureCache::Picture& pic, const Affine& 
     drawTurned(pic.texture, pic.surface, m, Rect{r.x - ex, r.y - ey, r.w + 2 * ex, r.h + 2 * ey}, color);
 }
 
-TextCache::Rim SdlRenderer::rimPixels(const TextRim& rim, int px) {
+TextCache::Rim SdlRenderer::rimPixels(const TextRim& rim, int px) const {
     TextCache::Rim out;
     if (rim.width <= 0) return out;
     // At least three pixels of rim, so small text in a small window is set off too.
     out.outline = std::max(3, static_cast<int>(std::lround(rim.width * px)));
     out.drop = rim.drop > 0 ? std::max(1, static_cast<int>(std::lround(rim.drop * px))) : 0;
-    SDL_Color c = toSdl(rim.color);
+    SDL_Color c = colourOf(rim.color);
     out.argb = (uint32_t{c.a} << 24) | rgbOf(c);
     out.dropAlpha = channel(rim.dropAlpha);
     return out;
@@ -639,7 +645,7 @@ void SdlRenderer::forEachLine(const DrawItem& item, const Affine& m, Visit visit
     int px = quantizeTextPixels(item.fontSize * s);
     if (item.fontSize * s < 1) return;
     float k = item.fontSize / px;  // local units per rendered pixel
-    const uint32_t rgb = rgbOf(toSdl(item.color));
+    const uint32_t rgb = rgbOf(colourOf(item.color));
     const TextCache::Rim rim = rimPixels(item.rim, px);
     for (size_t i = 0; i < item.lines.size(); ++i) {
         const TextCache::Line& line = text_.get(item.lines[i], px, rgb, rim);
@@ -663,7 +669,7 @@ SDL_Rect SdlRenderer::lineBox(const Affine& m, const Rect& r, float k, const Tex
 }
 
 void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
-    const SDL_Color color = toSdl(item.color);
+    const SDL_Color color = colourOf(item.color);
     const float k = textUnitsPerPixel(item, m);
     forEachLine(item, m, [&](const TextCache::Line& line, const Rect& r) {
         if (axisAligned(m)) {

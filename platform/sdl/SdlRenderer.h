@@ -66,6 +66,16 @@ public:
         pictures_.keepSurfaces(surface != nullptr);
     }
 
+    // For a target read as bytes in R, G, B, A order (a browser canvas's pixels), while SDL
+    // and the blitters here work in ARGB8888 words: every colour and decoded picture comes in
+    // with red and blue swapped, every step of the drawing treats those two channels alike,
+    // so the target holds the frame in that byte order and needs no conversion. Set it
+    // before the first frame.
+    void swapRedAndBlue(bool swap) {
+        swapRedBlue_ = swap;
+        pictures_.swapRedAndBlue(swap);
+    }
+
     // Pixel sizes of text: exact up to 128 (drawn one to one, sharp and fast), in steps
     // above, so a zoom clip on big text reuses rendered lines instead of rendering each
     // line at a new size on every frame.
@@ -141,7 +151,9 @@ private:
     // Each rendered line of a text item with its box in the item's units.
     template <class Visit>
     void forEachLine(const DrawItem& item, const Affine& m, Visit visit);
-    static TextCache::Rim rimPixels(const TextRim& rim, int pixels);
+    TextCache::Rim rimPixels(const TextRim& rim, int pixels) const;
+    // An item's colour for SDL, its red and blue swapped when drawing so (swapRedAndBlue).
+    SDL_Color colourOf(const Color& c) const;
 
     SDL_Renderer* renderer_;
     bool present_;
@@ -170,6 +182,7 @@ private:
     std::vector<Letterbox::PixelRect> damage_;
     long frames_ = 0;
     SDL_Surface* direct_ = nullptr;
+    bool swapRedBlue_ = false;
     SDL_Window* window_ = nullptr;
     bool queued_ = false;
     bool clipSet_ = false;

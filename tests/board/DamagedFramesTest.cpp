@@ -148,6 +148,32 @@ TEST_P(DamagedFrames, EqualFramesDrawnWholeOnAFreshCanvas) {
     if (c.turnsOrFadesTiles) EXPECT_GT(layered, 0) << "no tile was scaled, turned or faded";
 }
 
+// The browser's canvas takes its pixels as R, G, B, A bytes, and the frame is drawn so with
+// red and blue swapped in every colour and picture: the same motion must then give the same
+// pixels with those two channels exchanged, text, rims, pictures and turned tiles alike.
+TEST_P(DamagedFrames, DrawnWithRedAndBlueSwappedGiveTheSamePixels) {
+    const Case& c = GetParam();
+    Game game;
+    OffscreenCanvas swapped(OffscreenCanvas::fontIn(kAssets), kW, kH);
+    swapped.swapRedAndBlue(true);
+    registerScreens(game.runtime);
+    game.openBoard();
+    c.start(game);
+    for (int k = 0; k < c.frames; ++k) {
+        if (c.each) c.each(game, k);
+        game.steps(1);
+        swapped.draw(game.runtime.lastFrame());
+        int differ = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const eng::sdl::Pixel p = game.canvas.pixel(x, y), q = swapped.pixel(x, y);
+                if (!(p.r == q.b && p.g == q.g && p.b == q.r) && differ++ == 0) firstX = x, firstY = y;
+            }
+        ASSERT_EQ(differ, 0) << "frame " << k << ": " << differ << " pixels differ, the first at " << firstX << ","
+                             << firstY;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Board, DamagedFrames, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
