@@ -1,5 +1,7 @@
 #include "platform/sdl/LayerBlitter.h"
 
+#include "platform/sdl/AffineBlitter.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,6 +10,8 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+
+#include "platform/sdl/TexelLanes.h"
 #endif
 
 namespace eng::sdl {
@@ -136,8 +140,58 @@ __attribute__((target("avx2"))) int stretchRow(uint32_t* p, const uint32_t* mixe
     }
     return n;
 }
+// The pair of texels from `at` on for each of eight pixels, left and right apart.
+__attribute__((target("avx2"))) inline void pairs(const uint32_t* base, __m256i at, __m256i& left, __m256i& right) {
+    const auto* b = reinterpret_cast<const long long*>(base);
+    const __m256i lo = _mm256_i32gather_epi64(b, _mm256_castsi256_si128(at), 4);
+    const __m256i hi = _mm256_i32gather_epi64(b, _mm256_extracti128_si256(at, 1), 4);
+    // Even and odd texels of the pairs, then back in the pixels' order.
+    const __m256 l = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), 0x88);
+    const __m256 r = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), 0xDD);
+    left = _mm256_permute4x64_epi64(_mm256_castps_si256(l), 0xD8);
+    right = _mm256_permute4x64_epi64(_mm256_castps_si256(r), 0xD8);
+}
+
+// Eight pixels of a turned picture from p on, u and v in 16.16 texels: false, writing
+// nothing, when a texel of any of them lies outside the picture.
+__attribute__((target("avx2"))) bool turned8(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv,
+                                            const uint32_t* pixels, int stride, int sw, int sh, uint8_t alpha) {
+    TexelLanes lanes;
+    if (!texelLanes(u, v, du, dv, sw, sh, lanes)) return false;
+    const __m256i U = lanes.u, V = lanes.v, ix = lanes.ix, iy = lanes.iy;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ff = _mm256_set1_epi32(0xFF);
+    const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 8), ff), fy = _mm256_and_si256(_mm256_srli_epi32(V, 8), ff);
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(iy, _mm256_set1_epi32(stride)), ix);
+    __m256i t00, t01, t10, t11;
+    pairs(pixels, at, t00, t01);
+    pairs(pixels, _mm256_add_epi32(at, _mm256_set1_epi32(stride)), t10, t11);
+    const __m256i wx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16)), wy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i a = _mm256_set1_epi16(alpha);
+    // Each half of the pixels in 16-bit channels, as stretch8 does.
+    const __m256i h00[2] = {_mm256_unpacklo_epi8(t00, zero), _mm256_unpackhi_epi8(t00, zero)};
+    const __m256i h01[2] = {_mm256_unpacklo_epi8(t01, zero), _mm256_unpackhi_epi8(t01, zero)};
+    const __m256i h10[2] = {_mm256_unpacklo_epi8(t10, zero), _mm256_unpackhi_epi8(t10, zero)};
+    const __m256i h11[2] = {_mm256_unpacklo_epi8(t11, zero), _mm256_unpackhi_epi8(t11, zero)};
+    const __m256i hd[2] = {_mm256_unpacklo_epi8(d, zero), _mm256_unpackhi_epi8(d, zero)};
+    const __m256i hx[2] = {_mm256_unpacklo_epi32(wx, wx), _mm256_unpackhi_epi32(wx, wx)};
+    const __m256i hy[2] = {_mm256_unpacklo_epi32(wy, wy), _mm256_unpackhi_epi32(wy, wy)};
+    __m256i res[2];
+    for (int k = 0; k < 2; ++k) {
+        const __m256i top = mix16(h00[k], h01[k], hx[k]), bottom = mix16(h10[k], h11[k], hx[k]);
+        __m256i t = mix16(top, bottom, hy[k]);
+        if (alpha != 255) t = by255x16(_mm256_add_epi16(_mm256_mullo_epi16(t, a), _mm256_set1_epi16(128)));
+        const __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(255), alphas(t));
+        res[k] = _mm256_add_epi16(t, by255x16(_mm256_add_epi16(_mm256_mullo_epi16(hd[k], ia), _mm256_set1_epi16(128))));
+    }
+    const __m256i px = _mm256_or_si256(_mm256_packus_epi16(res[0], res[1]), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), px);
+    return true;
+}
 #else
 constexpr bool kAvx2 = false;
+bool turned8(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint32_t*, int, int, int, uint8_t) { return false; }
 int mixRow(const uint32_t*, const uint32_t*, uint32_t*, int from, int, uint32_t) { return from; }
 int stretchRow(uint32_t*, const uint32_t*, const int32_t*, const uint32_t*, int, uint8_t) { return 0; }
 #endif
@@ -171,6 +225,58 @@ void span(float scale, float offset, int n, int& first, int& last) {
 }  // namespace
 
 bool LayerBlitter::vectorised() { return kAvx2; }
+
+
+void LayerBlitter::drawTurned(SDL_Surface* s, const Affine& m, const SDL_Surface* src, uint8_t alpha, Box clip,
+                              Box limit) {
+    Affine inv;
+    if (!src || src->w <= 0 || src->h <= 0 || alpha == 0 || !m.invert(inv)) return;
+    // The target pixels the picture can reach, grown by a pixel for its bilinear edge.
+    const float w = static_cast<float>(src->w), h = static_cast<float>(src->h);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 q : {m.apply({0, 0}), m.apply({w, 0}), m.apply({0, h}), m.apply({w, h})})
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    const int bx0 = std::max({static_cast<int>(std::floor(x0)) - 1, clip.x, 0});
+    const int bx1 = std::min({static_cast<int>(std::ceil(x1)) + 1, clip.x + clip.w, s->w});
+    const int by0 = std::max({static_cast<int>(std::floor(y0)) - 1, clip.y, limit.y, 0});
+    const int by1 = std::min({static_cast<int>(std::ceil(y1)) + 1, clip.y + clip.h, limit.y + limit.h, s->h});
+    // Target pixel -> texel, texel centres at whole numbers.
+    const Affine toSource = Affine::translate(-0.5f, -0.5f) * inv;
+    const int sw = src->w, sh = src->h, stride = src->pitch / 4;
+    const auto* pixels = static_cast<const uint32_t*>(src->pixels);
+    auto texel = [&](int x, int y) -> uint32_t {
+        return (x < 0 || y < 0 || x >= sw || y >= sh) ? 0 : pixels[y * stride + x];
+    };
+    for (int y = by0; y < by1; ++y) {
+        const Vec2 start = toSource.apply({0.5f, y + 0.5f});
+        const Vec2 step{toSource.a, toSource.b};
+        float lo = static_cast<float>(bx0), hi = static_cast<float>(bx1 - 1);
+        // Texels reach a whole texel past the picture's centres: beyond, nothing.
+        AffineBlitter::narrow(start.x, step.x, -1.0f, static_cast<float>(sw), lo, hi);
+        AffineBlitter::narrow(start.y, step.y, -1.0f, static_cast<float>(sh), lo, hi);
+        if (lo > hi) continue;
+        const int first = static_cast<int>(std::ceil(lo)), last = static_cast<int>(std::floor(hi));
+        // 16.16 along the row from its first pixel inside the clip, whatever the limit.
+        int32_t u = static_cast<int32_t>(std::lround((start.x + first * step.x) * 65536));
+        int32_t v = static_cast<int32_t>(std::lround((start.y + first * step.y) * 65536));
+        const int32_t du = static_cast<int32_t>(std::lround(step.x * 65536));
+        const int32_t dv = static_cast<int32_t>(std::lround(step.y * 65536));
+        const int from = std::max(first, limit.x), to = std::min(last, limit.x + limit.w - 1);
+        u += (from - first) * du, v += (from - first) * dv;
+        uint32_t* p = SurfaceBlitter::row(s, y);
+        for (int x = from; x <= to;) {
+            if (kAvx2 && x + 7 <= to && turned8(p + x, u, v, du, dv, pixels, stride, sw, sh, alpha)) {
+                x += 8, u += 8 * du, v += 8 * dv;
+                continue;
+            }
+            const int ix = u >> 16, iy = v >> 16;
+            const uint32_t fx = (static_cast<uint32_t>(u) >> 8) & 0xFF, fy = (static_cast<uint32_t>(v) >> 8) & 0xFF;
+            const uint32_t c = mix(mix(texel(ix, iy), texel(ix + 1, iy), fx), mix(texel(ix, iy + 1), texel(ix + 1, iy + 1), fx), fy);
+            if (c != 0) p[x] = over(p[x], c, alpha);
+            ++x, u += du, v += dv;
+        }
+    }
+}
 
 void LayerBlitter::drawScaled(SDL_Surface* s, float sx, float sy, float tx, float ty, const SDL_Surface* src,
                               uint8_t alpha, Box clip, Box limit) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/backend/Geometry.h"
 #include "platform/sdl/SurfaceBlitter.h"
 
 struct SDL_Surface;
@@ -25,6 +26,11 @@ public:
     static bool vectorised();
     void drawScaled(SDL_Surface* target, float sx, float sy, float tx, float ty, const SDL_Surface* source,
                     uint8_t alpha, Box clip, Box limit);
+    // The same picture through any map `toPixels` (picture pixels to target pixels), turned:
+    // sampled as drawScaled samples, each texel fetched as one of a pair, where the row's
+    // sampling starts set by `clip` alone.
+    void drawTurned(SDL_Surface* target, const Affine& toPixels, const SDL_Surface* source, uint8_t alpha, Box clip,
+                    Box limit);
 
 private:
     // Kept between calls: where each column samples, the mixed row, a clear row.

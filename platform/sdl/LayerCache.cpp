@@ -11,10 +11,7 @@ namespace eng::sdl {
 
 namespace {
 
-void free(const LayerCache::Picture& p) {
-    SDL_FreeSurface(p.surface);
-    SDL_FreeSurface(p.premultiplied);
-}
+void free(const LayerCache::Picture& p) { SDL_FreeSurface(p.surface); }
 
 size_t bytesOf(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) : 0; }
 
@@ -43,7 +40,7 @@ const LayerCache::Picture* LayerCache::keep(uint64_t key, Picture picture) {
         free(e.picture);
     }
     e.picture = picture;
-    e.bytes = bytesOf(picture.surface) + bytesOf(picture.premultiplied);
+    e.bytes = bytesOf(picture.surface);
     e.lastUsed = frame_;
     bytes_ += e.bytes;
     return &e.picture;
@@ -67,10 +64,10 @@ void LayerCache::endFrame() {
     ++frame_;
 }
 
-void LayerCache::combine(SDL_Surface* black, SDL_Surface* white) {
+void LayerCache::combine(SDL_Surface* black, const SDL_Surface* white) {
     for (int y = 0; y < black->h; ++y) {
         uint32_t* b = SurfaceBlitter::row(black, y);
-        uint32_t* w = SurfaceBlitter::row(white, y);
+        const uint32_t* w = SurfaceBlitter::row(white, y);
         for (int x = 0; x < black->w; ++x) {
             const uint32_t pb = b[x], pw = w[x];
             // What shows through, from all three channels: each is off by a rounding or two.
@@ -81,18 +78,9 @@ void LayerCache::combine(SDL_Surface* black, SDL_Surface* white) {
                 through += static_cast<int>((pw >> (16 - 8 * k)) & 0xFF) - c[k];
             }
             const int a = std::clamp(255 - (through + 1) / 3, 0, 255);
-            if (a == 0) {
-                b[x] = w[x] = 0;
-                continue;
-            }
-            uint32_t straight = static_cast<uint32_t>(a) << 24, premultiplied = straight;
-            for (int k = 0; k < 3; ++k) {
-                const int p = std::min(c[k], a);
-                premultiplied |= static_cast<uint32_t>(p) << (16 - 8 * k);
-                straight |= static_cast<uint32_t>(std::min(255, (p * 255 + a / 2) / a)) << (16 - 8 * k);
-            }
-            b[x] = premultiplied;
-            w[x] = straight;
+            uint32_t out = static_cast<uint32_t>(a) << 24;
+            for (int k = 0; k < 3; ++k) out |= static_cast<uint32_t>(std::min(c[k], a)) << (16 - 8 * k);
+            b[x] = out;
         }
     }
 }

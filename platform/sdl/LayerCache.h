@@ -14,12 +14,9 @@ namespace eng::sdl {
 // used first, once the kept ones hold more than the budget.
 class LayerCache {
 public:
-    // The same pixels twice: turned pictures are sampled from straight alpha, scaled ones
-    // from premultiplied (one multiplication less per texel).
     struct Picture {
-        SDL_Surface* surface = nullptr;        // ARGB8888, straight alpha; null: drawn item by item
-        SDL_Surface* premultiplied = nullptr;  // ARGB8888
-        int x = 0, y = 0;                      // its top left pixel in the target, the layer at rest
+        SDL_Surface* surface = nullptr;  // ARGB8888, premultiplied alpha; null: drawn item by item
+        int x = 0, y = 0;                // its top left pixel where it was drawn
     };
     explicit LayerCache(size_t budgetBytes = size_t{24} << 20) : budget_(budgetBytes) {}
     ~LayerCache();
@@ -28,8 +25,8 @@ public:
 
     // The picture kept under `key`, marked as used in this frame; null when there is none.
     const Picture* find(uint64_t key);
-    // Keeps the picture (its surfaces owned from now on; null ones to remember that the layer
-    // has no picture). Stays valid until the end of the frame.
+    // Keeps the picture (its surface owned from now on; null to remember that the layer has
+    // no picture). Stays valid until the end of the frame.
     const Picture* keep(uint64_t key, Picture picture);
     void endFrame();
     void clear();
@@ -38,9 +35,9 @@ public:
 
     // The layer drawn once over opaque black and once over opaque white, turned into one
     // picture with its alpha: over black a pixel holds its colour times its alpha, over white
-    // it shows how much of the background still shines through. `black` becomes the
-    // premultiplied picture, `white` the straight one. Both ARGB8888 and of the same size.
-    static void combine(SDL_Surface* black, SDL_Surface* white);
+    // it shows how much of the background still shines through. `black` becomes the picture,
+    // premultiplied. Both ARGB8888 and of the same size.
+    static void combine(SDL_Surface* black, const SDL_Surface* white);
 
 private:
     struct Entry {

@@ -364,7 +364,7 @@ void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixe
     if (direct_ ? footprints_[i].empty() || insidePicture_[i] : i < hidden_) return;
     if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
     if (item.kind == DrawItem::Kind::Layer) {
-        if (direct_ && layerPictures_[i]) drawLayer(item, *layerPictures_[i], toPixels);
+        if (direct_ && layerPictures_[i].picture) drawLayer(item, layerPictures_[i], toPixels);
         return;  // else its items are drawn one by one
     }
     Affine m = toPixels * item.transform;

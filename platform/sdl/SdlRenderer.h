@@ -100,15 +100,22 @@ private:
     void markLayers(const DrawList& frame);
     // Finds or makes the pictures of the layers marked, and gives each its footprint.
     void planLayers(const DrawList& frame, const Affine& toPixels);
-    const LayerCache::Picture* layerPicture(const DrawList& frame, size_t i, const Affine& toPixels);
+    // A picture and where this frame's layer places it: (x, y) pixels from where it was made.
+    struct PlacedPicture {
+        const LayerCache::Picture* picture = nullptr;
+        int x = 0, y = 0;
+    };
+    // The layer's items are drawn `shift` design units up and left of where they stand.
+    const LayerCache::Picture* layerPicture(const DrawList& frame, size_t i, const Affine& toPixels, Vec2 shift);
     // The layer's items in their form inside it, into `target` (opaque) whose top left pixel
     // is (x, y) of this one; false when one of them cannot be drawn there.
-    bool drawLayerItems(const DrawList& frame, size_t i, const Affine& toPixels, SDL_Surface* target, int x, int y);
+    bool drawLayerItems(const DrawList& frame, size_t i, const Affine& toPixels, Vec2 shift, SDL_Surface* target,
+                        int x, int y);
     // Picture pixels to target pixels: the layer's transform, in pixels.
-    Affine pictureMap(const DrawItem& layer, const LayerCache::Picture& picture, const Affine& toPixels) const;
-    void drawLayer(const DrawItem& layer, const LayerCache::Picture& picture, const Affine& toPixels);
-    // The item in the form it has inside its layer, in scratch_.
-    const DrawItem& inLayerForm(const DrawItem& item);
+    Affine pictureMap(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels) const;
+    void drawLayer(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels);
+    // The item in the form it has inside its layer, moved by -shift, in scratch_.
+    const DrawItem& inLayerForm(const DrawItem& item, Vec2 shift);
     void drawItem(const DrawList& frame, size_t i, const Affine& toPixels);
     // Which items the current loop over the frame draws: an item drawn later in it may
     // cover one drawn before.
@@ -168,7 +175,7 @@ private:
     std::vector<char> fragile_;
     LayerCache layers_;
     LayerBlitter layerBlitter_;
-    std::vector<const LayerCache::Picture*> layerPictures_;  // per item: a Layer drawn from this
+    std::vector<PlacedPicture> layerPictures_;  // per item: a Layer drawn from this picture
     std::vector<char> insidePicture_;                       // per item: drawn as part of its layer's picture
     DrawItem scratch_;
     bool intoPicture_ = false;   // drawing a layer's picture: SDL's own drawing cannot reach it

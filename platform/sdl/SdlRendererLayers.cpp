@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/sdl/AffineBlitter.h"
 #include "platform/sdl/LayerBlitter.h"
 #include "platform/sdl/PixelMath.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -36,7 +35,7 @@ uint64_t bitsOf(const T& v) {
 void SdlRenderer::markLayers(const DrawList& frame) {
     const size_t n = frame.items.size();
     insidePicture_.assign(n, 0);
-    layerPictures_.assign(n, nullptr);
+    layerPictures_.assign(n, {});
     if (!LayerBlitter::vectorised()) return;
     for (size_t i = 0; i < n; ++i) {
         const DrawItem& layer = frame.items[i];
@@ -55,9 +54,12 @@ void SdlRenderer::markLayers(const DrawList& frame) {
     }
 }
 
-const DrawItem& SdlRenderer::inLayerForm(const DrawItem& item) {
+const DrawItem& SdlRenderer::inLayerForm(const DrawItem& item, Vec2 shift) {
     scratch_ = item;
-    scratch_.transform = item.inLayer;
+    scratch_.rect.x -= shift.x, scratch_.rect.y -= shift.y;
+    scratch_.transform = item.inLayer == Affine{} ? item.inLayer
+                                                  : Affine::translate(-shift.x, -shift.y) * item.inLayer *
+                                                        Affine::translate(shift.x, shift.y);
     scratch_.color.a = item.alphaInLayer;
     scratch_.hasClip = false;
     scratch_.clip = {};
@@ -70,7 +72,11 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
         const DrawItem& layer = frame.items[i];
         if (layer.kind != DrawItem::Kind::Layer || i + 1 >= n || !insidePicture_[i + 1]) continue;
         const size_t end = i + 1 + static_cast<size_t>(layer.layerItems);
-        const LayerCache::Picture* pic = layerPicture(frame, i, toPixels);
+        // The picture is drawn in place at the top left pixel of the layer's rest box, so one
+        // made there serves any tile that looks the same wherever it stands on the grid.
+        const Vec2 corner = toPixels.apply({layer.rect.x, layer.rect.y});
+        const int sx = static_cast<int>(std::floor(corner.x)), sy = static_cast<int>(std::floor(corner.y));
+        const LayerCache::Picture* pic = layerPicture(frame, i, toPixels, {sx / toPixels.a, sy / toPixels.d});
         if (!pic || !pic->surface) {
             // Drawn item by item after all.
             for (size_t j = i + 1; j < end; ++j) {
@@ -79,9 +85,9 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
             }
             continue;
         }
-        layerPictures_[i] = pic;
+        layerPictures_[i] = {pic, sx, sy};
         // What the picture can reach through the layer's transform, its bilinear edge too.
-        const Affine m = pictureMap(layer, *pic, toPixels);
+        const Affine m = pictureMap(layer, layerPictures_[i], toPixels);
         const Rect box{0, 0, static_cast<float>(pic->surface->w), static_cast<float>(pic->surface->h)};
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (Vec2 p : {m.apply({box.x, box.y}), m.apply({box.w, box.y}), m.apply({box.x, box.h}), m.apply({box.w, box.h})}) {
@@ -98,19 +104,20 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
     }
 }
 
-const LayerCache::Picture* SdlRenderer::layerPicture(const DrawList& frame, size_t i, const Affine& toPixels) {
+const LayerCache::Picture* SdlRenderer::layerPicture(const DrawList& frame, size_t i, const Affine& toPixels,
+                                                     Vec2 shift) {
     const DrawItem& layer = frame.items[i];
     const size_t end = i + 1 + static_cast<size_t>(layer.layerItems);
     // Named by what its items draw inside it and where the pixel grid lies under it.
     uint64_t key = mix(mix(0x9e3779b97f4a7c15ull, bitsOf(toPixels)), bitsOf(toPixels.tx) ^ bitsOf(toPixels.ty) << 32);
-    for (size_t j = i + 1; j < end; ++j) key = mix(key, BackdropCache::hash(inLayerForm(frame.items[j])));
+    for (size_t j = i + 1; j < end; ++j) key = mix(key, BackdropCache::hash(inLayerForm(frame.items[j], shift)));
     if (const LayerCache::Picture* kept = layers_.find(key)) return kept;
 
     // Its box: every item's footprint at rest, wherever the clips would cut it.
     const Letterbox::PixelRect anywhere{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
     BackdropCache::Footprint all{1 << 28, 1 << 28, -(1 << 28), -(1 << 28)};
     for (size_t j = i + 1; j < end; ++j) {
-        const DrawItem& it = inLayerForm(frame.items[j]);
+        const DrawItem& it = inLayerForm(frame.items[j], shift);
         char fragile = 0;
         const BackdropCache::Footprint f = footprint(it, toPixels * it.transform, fragile, &anywhere);
         if (f.empty()) continue;
@@ -126,8 +133,8 @@ const LayerCache::Picture* SdlRenderer::layerPicture(const DrawList& frame, size
         const SurfaceBlitter::Box whole{0, 0, w, h};
         SurfaceBlitter::fill(black, whole, whole, 0xFF000000u);
         SurfaceBlitter::fill(white, whole, whole, 0xFFFFFFFFu);
-        ok = drawLayerItems(frame, i, toPixels, black, all.x0, all.y0) &&
-             drawLayerItems(frame, i, toPixels, white, all.x0, all.y0);
+        ok = drawLayerItems(frame, i, toPixels, shift, black, all.x0, all.y0) &&
+             drawLayerItems(frame, i, toPixels, shift, white, all.x0, all.y0);
     }
     if (!ok) {
         SDL_FreeSurface(black);
@@ -135,11 +142,12 @@ const LayerCache::Picture* SdlRenderer::layerPicture(const DrawList& frame, size
         return layers_.keep(key, {});
     }
     LayerCache::combine(black, white);
-    return layers_.keep(key, {white, black, all.x0, all.y0});
+    SDL_FreeSurface(white);
+    return layers_.keep(key, {black, all.x0, all.y0});
 }
 
-bool SdlRenderer::drawLayerItems(const DrawList& frame, size_t i, const Affine& toPixels, SDL_Surface* target, int x,
-                                 int y) {
+bool SdlRenderer::drawLayerItems(const DrawList& frame, size_t i, const Affine& toPixels, Vec2 shift,
+                                 SDL_Surface* target, int x, int y) {
     // Drawn as the target would draw them, into the picture's pixels instead.
     SDL_Surface* const keptDirect = direct_;
     const Letterbox::PixelRect keptClip = clip_, keptDrawClip = drawClip_;
@@ -154,7 +162,7 @@ bool SdlRenderer::drawLayerItems(const DrawList& frame, size_t i, const Affine& 
     const Affine toPicture = Affine::translate(static_cast<float>(-x), static_cast<float>(-y)) * toPixels;
     const size_t end = i + 1 + static_cast<size_t>(frame.items[i].layerItems);
     for (size_t j = i + 1; j < end && !pictureFailed_; ++j) {
-        const DrawItem& it = inLayerForm(frame.items[j]);
+        const DrawItem& it = inLayerForm(frame.items[j], shift);
         const Affine m = toPicture * it.transform;
         if (it.color.a <= 0 || it.rect.w <= 0 || it.rect.h <= 0) continue;
         switch (it.kind) {
@@ -173,27 +181,26 @@ bool SdlRenderer::drawLayerItems(const DrawList& frame, size_t i, const Affine& 
     return ok;
 }
 
-Affine SdlRenderer::pictureMap(const DrawItem& layer, const LayerCache::Picture& pic, const Affine& toPixels) const {
+Affine SdlRenderer::pictureMap(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels) const {
     Affine toDesign;
     toPixels.invert(toDesign);
     return toPixels * layer.transform * toDesign *
-           Affine::translate(static_cast<float>(pic.x), static_cast<float>(pic.y));
+           Affine::translate(static_cast<float>(placed.picture->x + placed.x), static_cast<float>(placed.picture->y + placed.y));
 }
 
-void SdlRenderer::drawLayer(const DrawItem& layer, const LayerCache::Picture& pic, const Affine& toPixels) {
+void SdlRenderer::drawLayer(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels) {
+    const LayerCache::Picture& pic = *placed.picture;
     setClip(layer);
     if (drawClip_.w == 0 || drawClip_.h == 0) return;
     flushQueued();
-    const Affine m = pictureMap(layer, pic, toPixels);
+    const Affine m = pictureMap(layer, placed, toPixels);
     const uint8_t alpha = channel(layer.color.a);
     if (axisAligned(m)) {
         // Grown or shrunk, not turned: two passes per row, no texel fetched four times.
-        layerBlitter_.drawScaled(direct_, m.a, m.d, m.tx, m.ty, pic.premultiplied, alpha, ownClipBox(), clipBox());
+        layerBlitter_.drawScaled(direct_, m.a, m.d, m.tx, m.ty, pic.surface, alpha, ownClipBox(), clipBox());
         return;
     }
-    const Rect box{0, 0, static_cast<float>(pic.surface->w), static_cast<float>(pic.surface->h)};
-    const uint32_t tint = (uint32_t{alpha} << 24) | 0xFFFFFFu;
-    AffineBlitter::drawPicture(direct_, m, box, pic.surface, tint, ownClipBox(), clipBox());
+    layerBlitter_.drawTurned(direct_, m, pic.surface, alpha, ownClipBox(), clipBox());
 }
 
 }  // namespace eng::sdl

@@ -188,7 +188,8 @@ TEST(Layer, DrawnInPartEqualsDrawnWhole) {
 
 SDL_Surface* argb(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
-// Over black a pixel holds its colour times its alpha; over white, what shines through.
+// Over black a pixel holds its colour times its alpha; over white, what shines through: the
+// picture is premultiplied.
 TEST(LayerCache, TellsColourAndAlphaFromTheLayerOverBlackAndOverWhite) {
     eng::sdl::SdlLibrary sdl;
     SDL_Surface* black = argb(4, 1);
@@ -203,18 +204,16 @@ TEST(LayerCache, TellsColourAndAlphaFromTheLayerOverBlackAndOverWhite) {
         eng::sdl::SurfaceBlitter::fill(white, {x, 0, 1, 1}, all, ink[x]);
     }
     eng::sdl::LayerCache::combine(black, white);
-    const uint32_t* straight = eng::sdl::SurfaceBlitter::row(white, 0);
-    const uint32_t* premultiplied = eng::sdl::SurfaceBlitter::row(black, 0);
-    EXPECT_EQ(straight[0], 0u);
-    EXPECT_EQ(straight[1], 0xFF336699u);
-    for (int x = 1; x < 4; ++x) {
-        const int a = static_cast<int>(ink[x] >> 24);
-        EXPECT_NEAR(static_cast<int>(straight[x] >> 24), a, 1) << x;
-        EXPECT_EQ(premultiplied[x] >> 24, straight[x] >> 24) << x;
+    const uint32_t* picture = eng::sdl::SurfaceBlitter::row(black, 0);
+    EXPECT_EQ(picture[0], 0u);
+    EXPECT_EQ(picture[1], 0xFF336699u);
+    for (int x = 2; x < 4; ++x) {
+        const int a = static_cast<int>(ink[x] >> 24), got = static_cast<int>(picture[x] >> 24);
+        EXPECT_NEAR(got, a, 1) << x;
         for (int s = 0; s < 24; s += 8) {
-            const int want = static_cast<int>((ink[x] >> s) & 0xFF), got = static_cast<int>((straight[x] >> s) & 0xFF);
-            EXPECT_NEAR(got, want, 255 / a + 1) << x << " channel " << s;
-            EXPECT_LE((premultiplied[x] >> s) & 0xFF, premultiplied[x] >> 24) << x;
+            const int want = static_cast<int>((ink[x] >> s) & 0xFF) * a / 255, channel = static_cast<int>((picture[x] >> s) & 0xFF);
+            EXPECT_NEAR(channel, want, 1) << x << " channel " << s;
+            EXPECT_LE(channel, got) << x;
         }
     }
     SDL_FreeSurface(black);
@@ -223,9 +222,9 @@ TEST(LayerCache, TellsColourAndAlphaFromTheLayerOverBlackAndOverWhite) {
 
 TEST(LayerCache, LetsGoOfTheLeastRecentlyUsedOnceOverItsBudgetNeverOneUsedThisFrame) {
     eng::sdl::SdlLibrary sdl;
-    const size_t one = 4 * 10 * 10 * 2;  // a 10 x 10 picture, straight and premultiplied
+    const size_t one = 4 * 10 * 10;  // a 10 x 10 picture
     eng::sdl::LayerCache cache(2 * one);
-    auto keep = [&](uint64_t key) { cache.keep(key, {argb(10, 10), argb(10, 10), 0, 0}); };
+    auto keep = [&](uint64_t key) { cache.keep(key, {argb(10, 10), 0, 0}); };
     keep(1);
     cache.endFrame();
     keep(2);
@@ -248,8 +247,8 @@ TEST(LayerCache, LetsGoOfTheLeastRecentlyUsedOnceOverItsBudgetNeverOneUsedThisFr
     EXPECT_EQ(cache.find(9), none);
 }
 
-// The scaled pass samples where the general one does, whatever part of the target it is
-// limited to.
+// The layer's passes sample where the general turned one does, whatever part of the target
+// they are limited to.
 TEST(LayerBlitter, SamplesAsTheTurnedPassDoesAndTheSameInEveryPart) {
     eng::sdl::SdlLibrary sdl;
     // A picture with soft, translucent rims, straight and premultiplied.
@@ -268,7 +267,9 @@ TEST(LayerBlitter, SamplesAsTheTurnedPassDoesAndTheSameInEveryPart) {
     struct Case {
         float sx, sy, tx, ty;
         uint8_t alpha;
-    } cases[] = {{1, 1, 10, 10, 255}, {1.37f, 2.1f, 5.3f, 8.6f, 255}, {0.61f, 0.83f, 40.2f, 30.7f, 160}};
+        float degrees;  // turned: drawTurned
+    } cases[] = {{1, 1, 10, 10, 255, 0},          {1.37f, 2.1f, 5.3f, 8.6f, 255, 0}, {0.61f, 0.83f, 40.2f, 30.7f, 160, 0},
+                 {1, 1, 30.5f, 10.25f, 255, 14}, {0.72f, 0.72f, 50.3f, 20.1f, 200, -13}, {2.2f, 2.2f, 60, 5, 90, 37}};
     for (const Case& c : cases) {
         auto target = [] {
             SDL_Surface* s = argb(120, 100);
@@ -279,11 +280,17 @@ TEST(LayerBlitter, SamplesAsTheTurnedPassDoesAndTheSameInEveryPart) {
         SDL_Surface* parts = target();
         SDL_Surface* turned = target();
         eng::sdl::LayerBlitter blitter;
-        blitter.drawScaled(whole, c.sx, c.sy, c.tx, c.ty, premultiplied, c.alpha, all, all);
+        const Affine m = Affine::translate(c.tx, c.ty) * Affine::rotate(c.degrees) * Affine{c.sx, 0, 0, c.sy, 0, 0};
+        auto draw = [&](SDL_Surface* target, eng::sdl::LayerBlitter::Box limit) {
+            if (c.degrees == 0)
+                blitter.drawScaled(target, c.sx, c.sy, c.tx, c.ty, premultiplied, c.alpha, all, limit);
+            else
+                blitter.drawTurned(target, m, premultiplied, c.alpha, all, limit);
+        };
+        draw(whole, all);
         for (const eng::sdl::LayerBlitter::Box part : {eng::sdl::LayerBlitter::Box{0, 0, 33, 100}, {33, 0, 87, 41}, {33, 41, 87, 59}})
-            blitter.drawScaled(parts, c.sx, c.sy, c.tx, c.ty, premultiplied, c.alpha, all, part);
-        eng::sdl::AffineBlitter::drawPicture(turned, Affine{c.sx, 0, 0, c.sy, c.tx, c.ty}, {0, 0, 37, 29}, straight,
-                                             uint32_t{c.alpha} << 24 | 0xFFFFFF, all, all);
+            draw(parts, part);
+        eng::sdl::AffineBlitter::drawPicture(turned, m, {0, 0, 37, 29}, straight, uint32_t{c.alpha} << 24 | 0xFFFFFF, all, all);
         int differ = 0, worst = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 120; ++x) {
@@ -293,8 +300,8 @@ TEST(LayerBlitter, SamplesAsTheTurnedPassDoesAndTheSameInEveryPart) {
                 for (int s = 0; s < 24; s += 8)
                     worst = std::max(worst, std::abs(static_cast<int>((w >> s) & 0xFF) - static_cast<int>((t >> s) & 0xFF)));
             }
-        EXPECT_EQ(differ, 0) << "scale " << c.sx;
-        EXPECT_LE(worst, 3) << "scale " << c.sx;
+        EXPECT_EQ(differ, 0) << "scale " << c.sx << " turned " << c.degrees;
+        EXPECT_LE(worst, 3) << "scale " << c.sx << " turned " << c.degrees;
         SDL_FreeSurface(whole);
         SDL_FreeSurface(parts);
         SDL_FreeSurface(turned);
