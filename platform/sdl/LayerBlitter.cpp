@@ -61,6 +61,10 @@ __attribute__((target("avx2"))) void mixRows8(const uint32_t* top, const uint32_
     const __m256i zero = _mm256_setzero_si256();
     const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top));
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(t, b)) == -1) {  // flat: the mix is the texel
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), t);
+        return;
+    }
     const __m256i lo = mix16(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(b, zero), f);
     const __m256i hi = mix16(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(b, zero), f);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_packus_epi16(lo, hi));
@@ -91,6 +95,14 @@ __attribute__((target("avx2"))) void stretch8(uint32_t* dst, const uint32_t* row
         const int* base = reinterpret_cast<const int*>(row);
         l = _mm256_i32gather_epi32(base, i, 4);
         r = _mm256_i32gather_epi32(base + 1, i, 4);
+    }
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(l, r)) == -1) {
+        // Flat, as in turned8: clear leaves the target, opaque at full alpha overwrites it.
+        if (_mm256_testz_si256(l, l)) return;
+        if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(l, 24), _mm256_set1_epi32(0xFF))) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), l);
+            return;
+        }
     }
     const __m256i f = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w));
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
@@ -169,6 +181,18 @@ __attribute__((target("avx2"))) bool turned8(uint32_t* p, int32_t u, int32_t v, 
     const __m256i wx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16)), wy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const __m256i a = _mm256_set1_epi16(alpha);
+    // Most of a tile is flat (its face, its border): where a pixel's four texels are one,
+    // so is their mix, and an opaque one only overwrites.
+    const __m256i same = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(t00, t01), _mm256_cmpeq_epi32(t00, t10)),
+                                          _mm256_cmpeq_epi32(t00, t11));
+    if (_mm256_movemask_epi8(same) == -1) {
+        if (_mm256_testz_si256(t00, t00)) return true;  // clear
+        const __m256i opaque = _mm256_cmpeq_epi32(_mm256_srli_epi32(t00, 24), ff);
+        if (alpha == 255 && _mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), t00);
+            return true;
+        }
+    }
     // Each half of the pixels in 16-bit channels, as stretch8 does.
     const __m256i h00[2] = {_mm256_unpacklo_epi8(t00, zero), _mm256_unpackhi_epi8(t00, zero)};
     const __m256i h01[2] = {_mm256_unpacklo_epi8(t01, zero), _mm256_unpackhi_epi8(t01, zero)};
@@ -251,9 +275,9 @@ void LayerBlitter::drawTurned(SDL_Surface* s, const Affine& m, const SDL_Surface
         const Vec2 start = toSource.apply({0.5f, y + 0.5f});
         const Vec2 step{toSource.a, toSource.b};
         float lo = static_cast<float>(bx0), hi = static_cast<float>(bx1 - 1);
-        // Texels reach a whole texel past the picture's centres: beyond, nothing.
-        AffineBlitter::narrow(start.x, step.x, -1.0f, static_cast<float>(sw), lo, hi);
-        AffineBlitter::narrow(start.y, step.y, -1.0f, static_cast<float>(sh), lo, hi);
+        // Samples reaching past the picture's clear outermost texels take nothing.
+        AffineBlitter::narrow(start.x, step.x, 0.0f, static_cast<float>(sw - 1), lo, hi);
+        AffineBlitter::narrow(start.y, step.y, 0.0f, static_cast<float>(sh - 1), lo, hi);
         if (lo > hi) continue;
         const int first = static_cast<int>(std::ceil(lo)), last = static_cast<int>(std::floor(hi));
         // 16.16 along the row from its first pixel inside the clip, whatever the limit.

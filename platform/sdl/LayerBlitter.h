@@ -28,7 +28,8 @@ public:
                     uint8_t alpha, Box clip, Box limit);
     // The same picture through any map `toPixels` (picture pixels to target pixels), turned:
     // sampled as drawScaled samples, each texel fetched as one of a pair, where the row's
-    // sampling starts set by `clip` alone.
+    // sampling starts set by `clip` alone. The picture's outermost texels must be clear, as
+    // a layer's picture has them: samples reaching past them are not drawn.
     void drawTurned(SDL_Surface* target, const Affine& toPixels, const SDL_Surface* source, uint8_t alpha, Box clip,
                     Box limit);
 

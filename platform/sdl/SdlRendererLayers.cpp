@@ -124,6 +124,9 @@ const LayerCache::Picture* SdlRenderer::layerPicture(const DrawList& frame, size
         all.x0 = std::min(all.x0, f.x0), all.y0 = std::min(all.y0, f.y0);
         all.x1 = std::max(all.x1, f.x1), all.y1 = std::max(all.y1, f.y1);
     }
+    // A clear pixel all round, whatever the footprints allow for: a turned picture's samples
+    // stop at it.
+    all = {all.x0 - 1, all.y0 - 1, all.x1 + 1, all.y1 + 1};
     const int w = all.x1 - all.x0, h = all.y1 - all.y0;
     if (all.empty() || w > kMaxPictureSide || h > kMaxPictureSide) return layers_.keep(key, {});
     SDL_Surface* black = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -256,8 +256,9 @@ TEST(LayerBlitter, SamplesAsTheTurnedPassDoesAndTheSameInEveryPart) {
     SDL_Surface* premultiplied = argb(37, 29);
     for (int y = 0; y < 29; ++y)
         for (int x = 0; x < 37; ++x) {
+            // Clear at the very edge, as a layer's picture is.
             const int edge = std::min({x, y, 36 - x, 28 - y});
-            const uint32_t a = static_cast<uint32_t>(std::min(255, 40 + 60 * edge)), r = static_cast<uint32_t>(7 * x), g = 200,
+            const uint32_t a = edge == 0 ? 0 : static_cast<uint32_t>(std::min(255, 40 + 60 * edge)), r = static_cast<uint32_t>(7 * x), g = 200,
                            b = static_cast<uint32_t>(8 * y);
             eng::sdl::SurfaceBlitter::row(straight, y)[x] = a << 24 | r << 16 | g << 8 | b;
             auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
