@@ -121,6 +121,10 @@ void SdlRenderer::copy(SDL_Texture*& t, SDL_Surface* surface, const SDL_Rect* sr
             return;
         }
     }
+    if (intoPicture_) {
+        pictureFailed_ = true;
+        return;
+    }
     if (!t) t = blendedTexture(renderer_, surface);
     if (!t) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
@@ -167,6 +171,7 @@ size_t SdlRenderer::coveredBelow(const DrawList& frame, const Affine& toPixels) 
     const Letterbox::PixelRect vp = box_.viewport();
     for (size_t i = frame.items.size(); i-- > 0;) {
         const DrawItem& it = frame.items[i];
+        if (direct_ && insidePicture_[i]) continue;  // a translucent picture hides nothing
         if (it.kind != DrawItem::Kind::Rect || it.cornerRadius > 0 || it.outline > 0 || toSdl(it.color).a != 255)
             continue;
         const Affine m = toPixels * it.transform;
@@ -180,10 +185,11 @@ size_t SdlRenderer::coveredBelow(const DrawList& frame, const Affine& toPixels) 
     return kNoCover;
 }
 
-BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affine& m, char& fragile) {
+BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affine& m, char& fragile,
+                                                const Letterbox::PixelRect* within) {
     BackdropCache::Footprint none;
     if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return none;
-    const Letterbox::PixelRect clip = clipFor(item);
+    const Letterbox::PixelRect clip = within ? *within : clipFor(item);
     if (clip.w == 0 || clip.h == 0 || !touches(m, item.rect, clip)) return none;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     auto add = [&](const Rect& r) {
@@ -254,6 +260,7 @@ void SdlRenderer::draw(const DrawList& frame) {
     clip_ = drawClip_ = {0, 0, w, h};
     limit_ = {0, 0, w, h};
     const Affine toPixels = box_.transform();
+    if (direct_) markLayers(frame);
     // Items under an opaque full-screen one are not drawn, nor is the clear.
     const size_t cover = coveredBelow(frame, toPixels);
     hidden_ = cover == kNoCover ? 0 : cover;
@@ -272,8 +279,11 @@ void SdlRenderer::draw(const DrawList& frame) {
         footprints_.resize(n);
         fragile_.assign(n, 0);
         for (size_t i = hidden_; i < n; ++i)
-            footprints_[i] = footprint(frame.items[i], toPixels * frame.items[i].transform, fragile_[i]);
+            // An item drawn as part of its layer's picture draws nothing of its own.
+            footprints_[i] = insidePicture_[i] ? BackdropCache::Footprint{}
+                                               : footprint(frame.items[i], toPixels * frame.items[i].transform, fragile_[i]);
         std::fill(footprints_.begin(), footprints_.begin() + static_cast<std::ptrdiff_t>(hidden_), BackdropCache::Footprint{});
+        planLayers(frame, toPixels);
         const uint64_t look = (uint64_t{argbOf(bg)} << 32) ^ (uint64_t(w) << 16) ^ uint64_t(h) ^ (cover != kNoCover ? 1ull << 63 : 0);
         plan = backdrop_.plan(frame, footprints_, direct_, look);
         partial = !drawWhole_ && changes_.compare(frame, footprints_, direct_, look ^ uint64_t(direct_->pitch) << 40, area_);
@@ -312,6 +322,7 @@ void SdlRenderer::draw(const DrawList& frame) {
     text_.endFrame();
     pictures_.endFrame();
     scaled_.endFrame();
+    layers_.endFrame();
     flushQueued();
     ++frames_;
     damage_.clear();
@@ -323,7 +334,7 @@ void SdlRenderer::draw(const DrawList& frame) {
 }
 
 bool SdlRenderer::drawnInPass(size_t j) const {
-    if (footprints_[j].empty()) return false;
+    if (footprints_[j].empty() || insidePicture_[j]) return false;
     switch (pass_) {
         case Pass::All: return true;
         case Pass::Layer: return backdrop_.inLayer(j);
@@ -350,8 +361,12 @@ void SdlRenderer::findCovers(const DrawList& frame, size_t i, const Affine& toPi
 
 void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixels) {
     const DrawItem& item = frame.items[i];
-    if (direct_ ? footprints_[i].empty() : i < hidden_) return;
+    if (direct_ ? footprints_[i].empty() || insidePicture_[i] : i < hidden_) return;
     if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
+    if (item.kind == DrawItem::Kind::Layer) {
+        if (direct_ && layerPictures_[i].picture) drawLayer(item, layerPictures_[i], toPixels);
+        return;  // else its items are drawn one by one
+    }
     Affine m = toPixels * item.transform;
     findCovers(frame, i, toPixels);
     setClip(item);
@@ -360,7 +375,7 @@ void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixe
         case DrawItem::Kind::Rect: drawRect(item, m); break;
         case DrawItem::Kind::Picture: drawPicture(item, m); break;
         case DrawItem::Kind::Text: drawText(item, m); break;
-        case DrawItem::Kind::Layer: break;  // its items are drawn one by one
+        case DrawItem::Kind::Layer: break;  // above
     }
     covers_.clear();
 }
@@ -369,7 +384,9 @@ void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, Bac
                               SDL_Color bg, bool clear) {
     const size_t n = frame.items.size();
     const bool layered = plan == BackdropCache::Plan::Restore;
-    auto drawn = [&](size_t i) { return !footprints_[i].empty() && !(layered && backdrop_.inLayer(i)); };
+    auto drawn = [&](size_t i) {
+        return !footprints_[i].empty() && !insidePicture_[i] && !(layered && backdrop_.inLayer(i));
+    };
     // A stretched copy cut by its own clip is sampled by where that clip cuts it, so it is
     // drawn whole or not at all: the damage grows over every one it meets.
     for (bool grew = true; grew;) {
@@ -430,6 +447,10 @@ void SdlRenderer::drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const 
     if (direct_ && surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         flushQueued();
         AffineBlitter::drawPicture(direct_, m, r, surface, argbOf(color), ownClipBox(), clipBox());
+        return;
+    }
+    if (intoPicture_) {
+        pictureFailed_ = true;
         return;
     }
     if (!texture) texture = blendedTexture(renderer_, surface);
