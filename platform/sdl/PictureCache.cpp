@@ -66,11 +66,44 @@ PictureCache::~PictureCache() {
         if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
         SDL_FreeSurface(entry.picture.surface);
     }
+    for (auto& [path, ahead] : ahead_) SDL_FreeSurface(ahead.decoded);
+}
+
+bool PictureCache::held(const std::string& path) const {
+    // Keys are the path, or the path and a line naming the look.
+    for (const auto& [key, entry] : pictures_)
+        if (key.size() >= path.size() && key.compare(0, path.size(), path) == 0 &&
+            (key.size() == path.size() || key[path.size()] == '\n'))
+            return true;
+    return false;
+}
+
+void PictureCache::decodeAhead(const std::string& path) {
+    if (ahead_.size() >= kMostAhead || ahead_.count(path) || held(path)) return;
+    if (!PictureHeader::refusal(path).empty()) return;
+    if (SDL_Surface* decoded = IMG_Load(path.c_str())) ahead_[path] = {decoded, frame_};
+}
+
+SDL_Surface* PictureCache::decode(const std::string& path) {
+    if (auto it = ahead_.find(path); it != ahead_.end()) {
+        SDL_Surface* decoded = it->second.decoded;
+        ahead_.erase(it);
+        return decoded;
+    }
+    return IMG_Load(path.c_str());
 }
 
 void PictureCache::endFrame() {
     ++frame_;
     if (frame_ % 30 != 0) return;
+    for (auto it = ahead_.begin(); it != ahead_.end();) {
+        if (frame_ - it->second.since > kKeepAheadFrames) {
+            SDL_FreeSurface(it->second.decoded);
+            it = ahead_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         // Pictures that failed stay, so they are not decoded and logged again.
         if (it->second.picture.ok() && frame_ - it->second.lastUsed > kKeepFrames) {
@@ -98,7 +131,7 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
         if (logged_.insert(path).second) Log::error("cannot load the picture " + path + ": " + why);
         return picture;
     }
-    SDL_Surface* decoded = IMG_Load(path.c_str());
+    SDL_Surface* decoded = decode(path);
     if (!decoded) {
         if (logged_.insert(path).second) Log::error("cannot load the picture " + path + ": " + IMG_GetError());
         return picture;

@@ -76,6 +76,9 @@ public:
         pictures_.swapRedAndBlue(swap);
     }
 
+    // A picture about to be drawn, decoded now (PictureCache::decodeAhead).
+    void decodePictureAhead(const std::string& path) { pictures_.decodeAhead(path); }
+
     // Pixel sizes of text: exact up to 128 (drawn one to one, sharp and fast), in steps
     // above, so a zoom clip on big text reuses rendered lines instead of rendering each
     // line at a new size on every frame.

@@ -83,6 +83,10 @@ void CanvasRenderer::drop() {
     surface_ = nullptr;
 }
 
+void CanvasRenderer::decodePictureAhead(const std::string& path) {
+    if (drawer_) drawer_->decodePictureAhead(path);
+}
+
 void CanvasRenderer::draw(const DrawList& frame) {
     times_ = {};
     int w = quillmere_canvas_width(), h = quillmere_canvas_height();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/backend/Backends.h"
 #include "platform/web/FrameMeter.h"
@@ -29,6 +30,10 @@ public:
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
     void draw(const DrawList& frame) override;
+
+    // A picture about to be drawn, decoded now (PictureCache::decodeAhead); nothing before
+    // the first frame.
+    void decodePictureAhead(const std::string& path);
 
     // What the last draw() spent.
     const FrameParts& lastTimes() const { return times_; }
