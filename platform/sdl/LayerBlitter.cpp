@@ -12,6 +12,8 @@
 #include <immintrin.h>
 
 #include "platform/sdl/TexelLanes.h"
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
 #endif
 
 namespace eng::sdl {
@@ -39,7 +41,8 @@ inline uint32_t over(uint32_t dst, uint32_t src, uint32_t alpha) {
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-const bool kAvx2 = __builtin_cpu_supports("avx2");
+const bool kVector = __builtin_cpu_supports("avx2");
+constexpr int kBlock = 8;  // pixels a vector step draws
 
 __attribute__((target("avx2"))) inline __m256i by255x16(__m256i x) {
     return _mm256_mulhi_epu16(x, _mm256_set1_epi16(257));
@@ -97,7 +100,7 @@ __attribute__((target("avx2"))) void stretch8(uint32_t* dst, const uint32_t* row
         r = _mm256_i32gather_epi32(base + 1, i, 4);
     }
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(l, r)) == -1) {
-        // Flat, as in turned8: clear leaves the target, opaque at full alpha overwrites it.
+        // Flat, as in turnedBlock: clear leaves the target, opaque at full alpha overwrites it.
         if (_mm256_testz_si256(l, l)) return;
         if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(l, 24), _mm256_set1_epi32(0xFF))) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), l);
@@ -166,7 +169,7 @@ __attribute__((target("avx2"))) inline void pairs(const uint32_t* base, __m256i 
 
 // Eight pixels of a turned picture from p on, u and v in 16.16 texels: false, writing
 // nothing, when a texel of any of them lies outside the picture.
-__attribute__((target("avx2"))) bool turned8(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv,
+__attribute__((target("avx2"))) bool turnedBlock(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv,
                                             const uint32_t* pixels, int stride, int sw, int sh, uint8_t alpha) {
     TexelLanes lanes;
     if (!texelLanes(u, v, du, dv, sw, sh, lanes)) return false;
@@ -213,9 +216,138 @@ __attribute__((target("avx2"))) bool turned8(uint32_t* p, int32_t u, int32_t v, 
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), px);
     return true;
 }
+#elif defined(__wasm_simd128__)
+// The browser's build: the same arithmetic four pixels at a time (WebAssembly's vectors are
+// 128 bits wide and have no gather: texels are fetched one by one into them).
+constexpr bool kVector = true;
+constexpr int kBlock = 4;
+
+inline v128_t by255x16(v128_t x) { return wasm_u16x8_shr(wasm_i16x8_add(x, wasm_u16x8_shr(x, 8)), 8); }  // (x * 257) >> 16
+
+inline v128_t alphas(v128_t x) { return wasm_i8x16_shuffle(x, x, 6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15); }
+
+inline v128_t mix16(v128_t p, v128_t q, v128_t f) {
+    const v128_t g = wasm_i16x8_sub(wasm_i16x8_splat(256), f);
+    const v128_t s = wasm_i16x8_add(wasm_i16x8_mul(p, g), wasm_i16x8_mul(q, f));
+    return wasm_u16x8_shr(wasm_i16x8_add(s, wasm_i16x8_splat(128)), 8);
+}
+
+// Four premultiplied texels `t`, scaled by `alpha`, over the four target pixels at `dst`.
+inline void over4(uint32_t* dst, v128_t lo, v128_t hi, uint8_t alpha) {
+    const v128_t d = wasm_v128_load(dst);
+    const v128_t ds[2] = {wasm_u16x8_extend_low_u8x16(d), wasm_u16x8_extend_high_u8x16(d)};
+    v128_t ts[2] = {lo, hi}, out[2];
+    for (int k = 0; k < 2; ++k) {
+        v128_t t = ts[k];
+        if (alpha != 255)
+            t = by255x16(wasm_i16x8_add(wasm_i16x8_mul(t, wasm_i16x8_splat(alpha)), wasm_i16x8_splat(128)));
+        const v128_t ia = wasm_i16x8_sub(wasm_i16x8_splat(255), alphas(t));
+        out[k] = wasm_i16x8_add(t, by255x16(wasm_i16x8_add(wasm_i16x8_mul(ds[k], ia), wasm_i16x8_splat(128))));
+    }
+    wasm_v128_store(dst, wasm_v128_or(wasm_u8x16_narrow_i16x8(out[0], out[1]), wasm_i32x4_splat(static_cast<int>(0xFF000000u))));
+}
+
+// Flat, as in the AVX2 passes: true when the four are one texel and nothing else is to do.
+inline bool flat4(uint32_t* dst, v128_t t, uint8_t alpha) {
+    if (!wasm_v128_any_true(t)) return true;
+    if (alpha == 255 && wasm_i32x4_all_true(wasm_i32x4_eq(wasm_u32x4_shr(t, 24), wasm_i32x4_splat(0xFF)))) {
+        wasm_v128_store(dst, t);
+        return true;
+    }
+    return false;
+}
+
+void mixRows4(const uint32_t* top, const uint32_t* bottom, uint32_t* out, v128_t f) {
+    const v128_t t = wasm_v128_load(top), b = wasm_v128_load(bottom);
+    if (wasm_i32x4_all_true(wasm_i32x4_eq(t, b))) {
+        wasm_v128_store(out, t);
+        return;
+    }
+    const v128_t lo = mix16(wasm_u16x8_extend_low_u8x16(t), wasm_u16x8_extend_low_u8x16(b), f);
+    const v128_t hi = mix16(wasm_u16x8_extend_high_u8x16(t), wasm_u16x8_extend_high_u8x16(b), f);
+    wasm_v128_store(out, wasm_u8x16_narrow_i16x8(lo, hi));
+}
+
+int mixRow(const uint32_t* top, const uint32_t* bottom, uint32_t* out, int from, int to, uint32_t weight) {
+    const v128_t f = wasm_i16x8_splat(static_cast<int16_t>(weight));
+    int u = from;
+    for (; u + 3 <= to; u += 4) mixRows4(top + u, bottom + u, out + u, f);
+    if (u <= to) {
+        uint32_t t[4] = {}, b[4] = {}, m[4];
+        std::copy(top + u, top + to + 1, t);
+        std::copy(bottom + u, bottom + to + 1, b);
+        mixRows4(t, b, m, f);
+        std::copy(m, m + (to + 1 - u), out + u);
+    }
+    return to + 1;
+}
+
+// Both texels of each of four pixels, their weights (f | f << 16) for the low and high pair.
+inline void blend4(uint32_t* dst, v128_t l, v128_t r, v128_t w, uint8_t alpha) {
+    if (wasm_i32x4_all_true(wasm_i32x4_eq(l, r)) && flat4(dst, l, alpha)) return;
+    const v128_t wlo = wasm_i32x4_shuffle(w, w, 0, 0, 1, 1), whi = wasm_i32x4_shuffle(w, w, 2, 2, 3, 3);
+    over4(dst, mix16(wasm_u16x8_extend_low_u8x16(l), wasm_u16x8_extend_low_u8x16(r), wlo),
+          mix16(wasm_u16x8_extend_high_u8x16(l), wasm_u16x8_extend_high_u8x16(r), whi), alpha);
+}
+
+void stretch4(uint32_t* dst, const uint32_t* row, const int32_t* at, const uint32_t* w, uint8_t alpha) {
+    const v128_t l = wasm_i32x4_make(static_cast<int>(row[at[0]]), static_cast<int>(row[at[1]]),
+                                     static_cast<int>(row[at[2]]), static_cast<int>(row[at[3]]));
+    const v128_t r = wasm_i32x4_make(static_cast<int>(row[at[0] + 1]), static_cast<int>(row[at[1] + 1]),
+                                     static_cast<int>(row[at[2] + 1]), static_cast<int>(row[at[3] + 1]));
+    blend4(dst, l, r, wasm_v128_load(w), alpha);
+}
+
+int stretchRow(uint32_t* p, const uint32_t* mixed, const int32_t* at, const uint32_t* weight, int n, uint8_t alpha) {
+    int i = 0;
+    for (; i + 3 < n; i += 4) stretch4(p + i, mixed, at + i, weight + i, alpha);
+    if (i < n) {
+        uint32_t d[4] = {};
+        std::copy(p + i, p + n, d);
+        stretch4(d, mixed, at + i, weight + i, alpha);
+        std::copy(d, d + (n - i), p + i);
+    }
+    return n;
+}
+
+bool turnedBlock(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv, const uint32_t* pixels, int stride, int sw,
+                 int sh, uint8_t alpha) {
+    int32_t at[4];
+    uint32_t fx[4], fy[4];
+    for (int k = 0; k < 4; ++k) {
+        const int32_t uk = u + k * du, vk = v + k * dv;
+        const int ix = uk >> 16, iy = vk >> 16;
+        if (ix < 0 || iy < 0 || ix > sw - 2 || iy > sh - 2) return false;
+        at[k] = iy * stride + ix;
+        fx[k] = (static_cast<uint32_t>(uk) >> 8) & 0xFF, fy[k] = (static_cast<uint32_t>(vk) >> 8) & 0xFF;
+    }
+    auto texels = [&](int off) {
+        return wasm_i32x4_make(static_cast<int>(pixels[at[0] + off]), static_cast<int>(pixels[at[1] + off]),
+                               static_cast<int>(pixels[at[2] + off]), static_cast<int>(pixels[at[3] + off]));
+    };
+    const v128_t t00 = texels(0), t01 = texels(1), t10 = texels(stride), t11 = texels(stride + 1);
+    if (wasm_i32x4_all_true(wasm_v128_and(wasm_v128_and(wasm_i32x4_eq(t00, t01), wasm_i32x4_eq(t00, t10)),
+                                          wasm_i32x4_eq(t00, t11))) &&
+        flat4(p, t00, alpha))
+        return true;
+    auto weights = [](const uint32_t* f, int a, int b) {
+        return wasm_i16x8_make(static_cast<int16_t>(f[a]), static_cast<int16_t>(f[a]), static_cast<int16_t>(f[a]),
+                               static_cast<int16_t>(f[a]), static_cast<int16_t>(f[b]), static_cast<int16_t>(f[b]),
+                               static_cast<int16_t>(f[b]), static_cast<int16_t>(f[b]));
+    };
+    v128_t out[2];
+    for (int k = 0; k < 2; ++k) {
+        auto half = [k](v128_t x) { return k == 0 ? wasm_u16x8_extend_low_u8x16(x) : wasm_u16x8_extend_high_u8x16(x); };
+        const v128_t wx = weights(fx, 2 * k, 2 * k + 1), wy = weights(fy, 2 * k, 2 * k + 1);
+        out[k] = mix16(mix16(half(t00), half(t01), wx), mix16(half(t10), half(t11), wx), wy);
+    }
+    over4(p, out[0], out[1], alpha);
+    return true;
+}
 #else
-constexpr bool kAvx2 = false;
-bool turned8(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint32_t*, int, int, int, uint8_t) { return false; }
+constexpr bool kVector = false;
+constexpr int kBlock = 8;
+bool turnedBlock(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint32_t*, int, int, int, uint8_t) { return false; }
 int mixRow(const uint32_t*, const uint32_t*, uint32_t*, int from, int, uint32_t) { return from; }
 int stretchRow(uint32_t*, const uint32_t*, const int32_t*, const uint32_t*, int, uint8_t) { return 0; }
 #endif
@@ -248,7 +380,7 @@ void span(float scale, float offset, int n, int& first, int& last) {
 
 }  // namespace
 
-bool LayerBlitter::vectorised() { return kAvx2; }
+bool LayerBlitter::vectorised() { return kVector; }
 
 
 void LayerBlitter::drawTurned(SDL_Surface* s, const Affine& m, const SDL_Surface* src, uint8_t alpha, Box clip,
@@ -289,8 +421,8 @@ void LayerBlitter::drawTurned(SDL_Surface* s, const Affine& m, const SDL_Surface
         u += (from - first) * du, v += (from - first) * dv;
         uint32_t* p = SurfaceBlitter::row(s, y);
         for (int x = from; x <= to;) {
-            if (kAvx2 && x + 7 <= to && turned8(p + x, u, v, du, dv, pixels, stride, sw, sh, alpha)) {
-                x += 8, u += 8 * du, v += 8 * dv;
+            if (kVector && x + kBlock - 1 <= to && turnedBlock(p + x, u, v, du, dv, pixels, stride, sw, sh, alpha)) {
+                x += kBlock, u += kBlock * du, v += kBlock * dv;
                 continue;
             }
             const int ix = u >> 16, iy = v >> 16;
@@ -334,10 +466,10 @@ void LayerBlitter::drawScaled(SDL_Surface* s, float sx, float sy, float tx, floa
         const uint32_t* top = r.at >= 0 && r.at < src->h ? SurfaceBlitter::row(src, r.at) : clear.data();
         const uint32_t* bottom = r.at + 1 >= 0 && r.at + 1 < src->h ? SurfaceBlitter::row(src, r.at + 1) : clear.data();
         uint32_t* m = mixed.data() + 1;
-        int u = kAvx2 ? mixRow(top, bottom, m, from, to, r.weight) : from;
+        int u = kVector ? mixRow(top, bottom, m, from, to, r.weight) : from;
         for (; u <= to; ++u) m[u] = mix(top[u], bottom[u], r.weight);
         uint32_t* p = SurfaceBlitter::row(s, y) + x0;
-        int i = kAvx2 ? stretchRow(p, mixed.data(), at.data(), weight.data(), n, alpha) : 0;
+        int i = kVector ? stretchRow(p, mixed.data(), at.data(), weight.data(), n, alpha) : 0;
         for (; i < n; ++i) {
             const size_t k = static_cast<size_t>(at[static_cast<size_t>(i)]);
             const uint32_t t = mix(mixed[k], mixed[k + 1], weight[static_cast<size_t>(i)] & 0xFFFF);
