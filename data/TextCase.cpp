@@ -50,12 +50,18 @@ std::string TextCase::lower(std::string_view utf8) {
     return mapEach(utf8, [](UChar32 c) { return u_tolower(c); });
 }
 
-std::vector<std::string> TextCase::codePoints(std::string_view utf8) {
+std::vector<std::string> TextCase::codePoints(std::string_view utf8, size_t perPiece) {
+    if (perPiece == 0) perPiece = 1;
     std::vector<std::string> out;
-    out.reserve(utf8.size());
+    out.reserve((length(utf8) + perPiece - 1) / perPiece);
+    size_t inPiece = perPiece;
     forEachCodePoint(utf8, [&](UChar32 c) {
-        out.emplace_back();
+        if (inPiece == perPiece) {
+            out.emplace_back();
+            inPiece = 0;
+        }
         append(out.back(), c);
+        ++inPiece;
     });
     return out;
 }
