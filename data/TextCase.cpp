@@ -1,5 +1,7 @@
 #include "data/TextCase.h"
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -43,6 +45,13 @@ std::string mapEach(std::string_view s, Map map) {
 }  // namespace
 
 std::string TextCase::upper(std::string_view utf8) {
+    // Plain ASCII (most slices and words) maps a to z alone, as the simple mapping does.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(utf8);
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return out;
+    }
     return mapEach(utf8, [](UChar32 c) { return u_toupper(c); });
 }
 

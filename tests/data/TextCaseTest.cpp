@@ -33,6 +33,13 @@ TEST(TextCase, SimpleMappingOfEachCodePoint) {
     }
 }
 
+// Plain ASCII takes a shorter way than text with other letters: both must map alike.
+TEST(TextCase, AsciiMapsAsWithinOtherText) {
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
+    EXPECT_EQ(TextCase::upper(ascii) + "É", TextCase::upper(ascii + "é"));
+}
+
 TEST(TextCase, CasingKeepsTheLengthOfEveryCatalogueText) {
     using T = TranslateVariableText;
     for (const auto* key : {&T::m_rate2, &T::m_close2, &T::m_help, &T::m_languageLabel,
