@@ -178,7 +178,10 @@ public:
     void sweep();
 
 private:
-    friend std::unique_ptr<View> copyOf(const View&, CloneMap&);
+    friend std::unique_ptr<View> copyViewAlone(const View&, size_t, size_t);
+    // For copyViewAlone: the name copied straight into place.
+    struct CopiedName {};
+    View(CopiedName, const std::string& name, Rect r) : rect(r), name_(name) {}
     std::string name_;
     bool active_ = true;
     bool destroyPending_ = false;
