@@ -22,6 +22,7 @@
 #include "platform/web/FrameMeter.h"
 #include "platform/web/MainLoop.h"
 #include "platform/web/PageHooks.h"
+#include "platform/web/PictureWarmer.h"
 #include "platform/web/WebPageServices.h"
 #include "platform/web/WebProbe.h"
 #include "platform/web/WebInput.h"
@@ -80,6 +81,10 @@ struct BrowserGame {
     long frames = 0;
 };
 
+// A frame's step with this much time left decodes pictures ahead until that time: with a
+// photograph's decoding (a few milliseconds) on top, it still fits a 60 Hz frame.
+constexpr double kDecodeAheadUntil = 0.008;
+
 // One browser frame: one step of the game.
 bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
     eng::Runtime& runtime = *game.runtime;
@@ -92,6 +97,16 @@ bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
         eng::Log::error(std::string("the game stopped: ") + e.what());
         return false;
     }
+    // The pictures of a screen about to open, decoded while this frame has time to spare
+    // (counted in its step).
+    if (double spare = start + kDecodeAheadUntil; eng::web::nowSeconds() < spare) {
+        eng::web::PictureWarmer::warm(
+            [&game](const std::string& path) {
+                if (game.canvas) game.canvas->decodePictureAhead(path);
+                else game.renderer.decodePictureAhead(path);
+            },
+            spare);
+    }
     if (runtime.drewLastStep() && !game.shown) {
         game.shown = true;
         eng::web::PageHooks::firstFrameShown();
@@ -100,7 +115,8 @@ bool stepFrame(BrowserGame& game, float dt, long frameLimit) {
         if (runtime.drewLastStep()) eng::web::PageHooks::finishDrawing();
         double step = eng::web::nowSeconds() - start;
         game.meter.add(step, dt, runtime.drewLastStep());
-        eng::web::recordFrame(step, dt, runtime.drewLastStep());
+        const bool drew = runtime.drewLastStep();
+        eng::web::recordFrame(step, dt, drew, drew && game.canvas ? game.canvas->lastTimes() : eng::web::FrameParts{});
         if (game.meter.due(2.0)) eng::web::PageHooks::frameReport(game.meter.report());
     }
     // A page cannot close its tab. The browser's back on a screen where back quits leaves

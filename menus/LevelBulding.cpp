@@ -38,6 +38,10 @@ void LevelBulding::start() {
                         std::to_string(levels) + " exist");
     for (int a = 0; a < levels; ++a) InstantiateLevel(a);
     ShowLevelInProgress();
+    // The level a player most likely opens next: its pictures are fetched (and in a browser
+    // decoded) while the list shows, so that its board opens without a wait.
+    const int inProgress = newsaves.progress_ended_levels[static_cast<size_t>(LangList::translate)];
+    if (inProgress >= 0 && inProgress < levels) ContentGate::prefetch(LevelAssets::pictures(inProgress));
     if (chooselevel)
         chooselevel->text = TextCase::lower(TranslateVariableText::m_chooseLevel[LangList::translate]);
 }

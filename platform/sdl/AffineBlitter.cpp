@@ -7,6 +7,8 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+
+#include "platform/sdl/TexelLanes.h"
 #elif defined(__wasm_simd128__)
 #include <wasm_simd128.h>
 #endif
@@ -42,16 +44,6 @@ SurfaceBlitter::Box reach(const SDL_Surface* s, const Affine& m, const Rect& r, 
     return {bx0, by0, bx1 - bx0, by1 - by0};
 }
 
-// Narrows [lo, hi] to the x for which start + x * step lies in [min, max].
-void narrow(float start, float step, float min, float max, float& lo, float& hi) {
-    if (std::fabs(step) < 1e-9f) {
-        if (start < min || start > max) lo = 1, hi = 0;
-        return;
-    }
-    float a = (min - start) / step, b = (max - start) / step;
-    if (a > b) std::swap(a, b);
-    lo = std::max(lo, a), hi = std::min(hi, b);
-}
 
 // Signed distance from p to a rectangle centred at the origin with half sizes (hx, hy)
 // and corners rounded by r: negative inside.
@@ -87,15 +79,10 @@ __attribute__((target("avx2"))) inline __m256i overChannel(__m256i c, __m256i ds
 // writing nothing, when a texel of any of them lies outside the picture.
 __attribute__((target("avx2"))) bool eightInside(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv,
                                                  const uint8_t* pixels, int pitch, int sw, int sh) {
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
-    const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
-    const __m256i ix = _mm256_srai_epi32(U, 16), iy = _mm256_srai_epi32(V, 16);
+    TexelLanes lanes;
+    if (!texelLanes(u, v, du, dv, sw, sh, lanes)) return false;
+    const __m256i U = lanes.u, V = lanes.v, ix = lanes.ix, iy = lanes.iy;
     const __m256i zero = _mm256_setzero_si256();
-    __m256i out = _mm256_or_si256(_mm256_cmpgt_epi32(zero, ix), _mm256_cmpgt_epi32(zero, iy));
-    out = _mm256_or_si256(out, _mm256_cmpgt_epi32(ix, _mm256_set1_epi32(sw - 2)));
-    out = _mm256_or_si256(out, _mm256_cmpgt_epi32(iy, _mm256_set1_epi32(sh - 2)));
-    if (!_mm256_testz_si256(out, out)) return false;
     const __m256i ff = _mm256_set1_epi32(0xFF), w256 = _mm256_set1_epi32(256);
     const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 8), ff), fy = _mm256_and_si256(_mm256_srli_epi32(V, 8), ff);
     const int stride = pitch / 4;
@@ -212,6 +199,16 @@ bool eightInside(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint8_t*, 
 #endif
 
 }  // namespace
+
+void AffineBlitter::narrow(float start, float step, float min, float max, float& lo, float& hi) {
+    if (std::fabs(step) < 1e-9f) {
+        if (start < min || start > max) lo = 1, hi = 0;
+        return;
+    }
+    float a = (min - start) / step, b = (max - start) / step;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a), hi = std::min(hi, b);
+}
 
 bool AffineBlitter::Shape::init(const SDL_Surface* s, const Affine& m, Rect r, float radius, float outline, Box clip) {
     if (r.w <= 0 || r.h <= 0 || !m.invert(inv)) return false;

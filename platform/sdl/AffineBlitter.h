@@ -42,6 +42,9 @@ public:
     static void drawPicture(SDL_Surface* target, const Affine& toPixels, Rect local, const SDL_Surface* source,
                             uint32_t tint, Box clip, Box limit);
 
+    // Narrows [lo, hi] to the x for which start + x * step lies in [min, max].
+    static void narrow(float start, float step, float min, float max, float& lo, float& hi);
+
     // How much (0..1) of a pixel whose centre lies at (x, y) from the middle of a rounded
     // rectangle with half sizes (hx, hy) the shape covers; `perPixel` is pixels per unit.
     static float coverage(float x, float y, float hx, float hy, float radius, float outline, float perPixel);

@@ -65,6 +65,9 @@ public:
     long framesDrawn() const;
     // The rectangles the last draw changed (SdlRenderer::lastDamage).
     const std::vector<Letterbox::PixelRect>& lastDamage() const;
+    // Draws with red and blue swapped, as for a browser canvas (SdlRenderer::swapRedAndBlue);
+    // before the first draw. pixel() and savePng() then give the two exchanged, as drawn.
+    void swapRedAndBlue(bool swap);
 
 private:
     struct Impl;

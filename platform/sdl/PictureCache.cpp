@@ -52,6 +52,13 @@ SDL_Surface* withMargin(SDL_Surface* s) {
     return out;
 }
 
+void swapRedAndBlueOf(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) p[x] = (p[x] & 0xFF00FF00u) | ((p[x] >> 16) & 0xFFu) | ((p[x] & 0xFFu) << 16);
+    }
+}
+
 }  // namespace
 
 PictureCache::~PictureCache() {
@@ -59,11 +66,44 @@ PictureCache::~PictureCache() {
         if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
         SDL_FreeSurface(entry.picture.surface);
     }
+    for (auto& [path, ahead] : ahead_) SDL_FreeSurface(ahead.decoded);
+}
+
+bool PictureCache::held(const std::string& path) const {
+    // Keys are the path, or the path and a line naming the look.
+    for (const auto& [key, entry] : pictures_)
+        if (key.size() >= path.size() && key.compare(0, path.size(), path) == 0 &&
+            (key.size() == path.size() || key[path.size()] == '\n'))
+            return true;
+    return false;
+}
+
+void PictureCache::decodeAhead(const std::string& path) {
+    if (ahead_.size() >= kMostAhead || ahead_.count(path) || held(path)) return;
+    if (!PictureHeader::refusal(path).empty()) return;
+    if (SDL_Surface* decoded = IMG_Load(path.c_str())) ahead_[path] = {decoded, frame_};
+}
+
+SDL_Surface* PictureCache::decode(const std::string& path) {
+    if (auto it = ahead_.find(path); it != ahead_.end()) {
+        SDL_Surface* decoded = it->second.decoded;
+        ahead_.erase(it);
+        return decoded;
+    }
+    return IMG_Load(path.c_str());
 }
 
 void PictureCache::endFrame() {
     ++frame_;
     if (frame_ % 30 != 0) return;
+    for (auto it = ahead_.begin(); it != ahead_.end();) {
+        if (frame_ - it->second.since > kKeepAheadFrames) {
+            SDL_FreeSurface(it->second.decoded);
+            it = ahead_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         // Pictures that failed stay, so they are not decoded and logged again.
         if (it->second.picture.ok() && frame_ - it->second.lastUsed > kKeepFrames) {
@@ -91,7 +131,7 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
         if (logged_.insert(path).second) Log::error("cannot load the picture " + path + ": " + why);
         return picture;
     }
-    SDL_Surface* decoded = IMG_Load(path.c_str());
+    SDL_Surface* decoded = decode(path);
     if (!decoded) {
         if (logged_.insert(path).second) Log::error("cannot load the picture " + path + ": " + IMG_GetError());
         return picture;
@@ -100,6 +140,7 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
     if (!rgba) return picture;
+    if (swapRedBlue_) swapRedAndBlueOf(rgba);
     // Halving with a linear filter averages each 2 x 2 block, so the smaller copy stays smooth.
     while (maxSide > 0 && rgba->w >= 2 * maxSide && rgba->h >= 2 * maxSide) {
         SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, rgba->w / 2, rgba->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -41,12 +41,23 @@ public:
     // The copy with rounded corners whose radius is `cornerFraction` of the picture's width,
     // decoded straight from the file: a photo shown only rounded is decoded (and held) once.
     const Picture& getRounded(const std::string& path, float cornerFraction, int maxSide = 0);
+    // Decodes the file at `path` now, for the first get() of it to take: the pictures of a
+    // screen about to open, decoded in frames with time to spare instead of in its first
+    // one. A picture decoded so and not taken within kKeepAheadFrames frames is let go.
+    // Does nothing for a picture held already (in any look), or one that cannot be read
+    // (get() logs it).
+    void decodeAhead(const std::string& path);
     void endFrame();
     size_t size() const { return pictures_.size(); }
+    size_t decodedAhead() const { return ahead_.size(); }
     // Keep each picture's pixels beside its texture, for drawing into memory directly.
     void keepSurfaces(bool keep) { keepSurfaces_ = keep; }
+    // Decode pictures with their red and blue swapped (see SdlRenderer::swapRedAndBlue).
+    void swapRedAndBlue(bool swap) { swapRedBlue_ = swap; }
 
     static constexpr long kKeepFrames = 120;
+    static constexpr long kKeepAheadFrames = 600;
+    static constexpr size_t kMostAhead = 48;  // about two levels' photographs
 
 private:
     struct Entry {
@@ -63,10 +74,19 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> pictures_;
     std::string key_;
+    struct Ahead {
+        SDL_Surface* decoded = nullptr;
+        long since = 0;
+    };
+    std::unordered_map<std::string, Ahead> ahead_;  // by path, as IMG_Load gave them
+    // The decoding decodeAhead made of `path`, now the caller's; else IMG_Load's.
+    SDL_Surface* decode(const std::string& path);
+    bool held(const std::string& path) const;
     std::unordered_set<std::string> logged_;  // pictures that failed, each logged once
     long frame_ = 0;
     uint64_t decoded_ = 0;
     bool keepSurfaces_ = false;
+    bool swapRedBlue_ = false;
 };
 
 }  // namespace eng::sdl

@@ -81,6 +81,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Font& font, bool present)
     : renderer_(renderer), present_(present), corners_(renderer), shapes_(renderer), pictures_(renderer),
       text_(renderer, font) {}
 
+SDL_Color SdlRenderer::colourOf(const Color& c) const {
+    SDL_Color out = toSdl(c);
+    if (swapRedBlue_) std::swap(out.r, out.b);
+    return out;
+}
+
 void SdlRenderer::flushQueued() {
     if (!queued_) return;
     SDL_RenderFlush(renderer_);
@@ -114,6 +120,10 @@ void SdlRenderer::copy(SDL_Texture*& t, SDL_Surface* surface, const SDL_Rect* sr
             SurfaceBlitter::blend(direct_, dst.x, dst.y, surface, {from.x, from.y, from.w, from.h}, clipBox(), c.a);
             return;
         }
+    }
+    if (intoPicture_) {
+        pictureFailed_ = true;
+        return;
     }
     if (!t) t = blendedTexture(renderer_, surface);
     if (!t) return;
@@ -161,6 +171,7 @@ size_t SdlRenderer::coveredBelow(const DrawList& frame, const Affine& toPixels) 
     const Letterbox::PixelRect vp = box_.viewport();
     for (size_t i = frame.items.size(); i-- > 0;) {
         const DrawItem& it = frame.items[i];
+        if (direct_ && insidePicture_[i]) continue;  // a translucent picture hides nothing
         if (it.kind != DrawItem::Kind::Rect || it.cornerRadius > 0 || it.outline > 0 || toSdl(it.color).a != 255)
             continue;
         const Affine m = toPixels * it.transform;
@@ -174,10 +185,11 @@ size_t SdlRenderer::coveredBelow(const DrawList& frame, const Affine& toPixels) 
     return kNoCover;
 }
 
-BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affine& m, char& fragile) {
+BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affine& m, char& fragile,
+                                                const Letterbox::PixelRect* within) {
     BackdropCache::Footprint none;
     if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return none;
-    const Letterbox::PixelRect clip = clipFor(item);
+    const Letterbox::PixelRect clip = within ? *within : clipFor(item);
     if (clip.w == 0 || clip.h == 0 || !touches(m, item.rect, clip)) return none;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     auto add = [&](const Rect& r) {
@@ -248,10 +260,11 @@ void SdlRenderer::draw(const DrawList& frame) {
     clip_ = drawClip_ = {0, 0, w, h};
     limit_ = {0, 0, w, h};
     const Affine toPixels = box_.transform();
+    if (direct_) markLayers(frame);
     // Items under an opaque full-screen one are not drawn, nor is the clear.
     const size_t cover = coveredBelow(frame, toPixels);
     hidden_ = cover == kNoCover ? 0 : cover;
-    SDL_Color bg = toSdl(frame.background);
+    SDL_Color bg = colourOf(frame.background);
     bg.a = 255;
     const Letterbox::PixelRect vp = box_.viewport();
     // The letterbox bars take the background's colour, so a phone or a window of another
@@ -266,8 +279,11 @@ void SdlRenderer::draw(const DrawList& frame) {
         footprints_.resize(n);
         fragile_.assign(n, 0);
         for (size_t i = hidden_; i < n; ++i)
-            footprints_[i] = footprint(frame.items[i], toPixels * frame.items[i].transform, fragile_[i]);
+            // An item drawn as part of its layer's picture draws nothing of its own.
+            footprints_[i] = insidePicture_[i] ? BackdropCache::Footprint{}
+                                               : footprint(frame.items[i], toPixels * frame.items[i].transform, fragile_[i]);
         std::fill(footprints_.begin(), footprints_.begin() + static_cast<std::ptrdiff_t>(hidden_), BackdropCache::Footprint{});
+        planLayers(frame, toPixels);
         const uint64_t look = (uint64_t{argbOf(bg)} << 32) ^ (uint64_t(w) << 16) ^ uint64_t(h) ^ (cover != kNoCover ? 1ull << 63 : 0);
         plan = backdrop_.plan(frame, footprints_, direct_, look);
         partial = !drawWhole_ && changes_.compare(frame, footprints_, direct_, look ^ uint64_t(direct_->pitch) << 40, area_);
@@ -306,6 +322,7 @@ void SdlRenderer::draw(const DrawList& frame) {
     text_.endFrame();
     pictures_.endFrame();
     scaled_.endFrame();
+    layers_.endFrame();
     flushQueued();
     ++frames_;
     damage_.clear();
@@ -317,7 +334,7 @@ void SdlRenderer::draw(const DrawList& frame) {
 }
 
 bool SdlRenderer::drawnInPass(size_t j) const {
-    if (footprints_[j].empty()) return false;
+    if (footprints_[j].empty() || insidePicture_[j]) return false;
     switch (pass_) {
         case Pass::All: return true;
         case Pass::Layer: return backdrop_.inLayer(j);
@@ -344,8 +361,12 @@ void SdlRenderer::findCovers(const DrawList& frame, size_t i, const Affine& toPi
 
 void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixels) {
     const DrawItem& item = frame.items[i];
-    if (direct_ ? footprints_[i].empty() : i < hidden_) return;
+    if (direct_ ? footprints_[i].empty() || insidePicture_[i] : i < hidden_) return;
     if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
+    if (item.kind == DrawItem::Kind::Layer) {
+        if (direct_ && layerPictures_[i].picture) drawLayer(item, layerPictures_[i], toPixels);
+        return;  // else its items are drawn one by one
+    }
     Affine m = toPixels * item.transform;
     findCovers(frame, i, toPixels);
     setClip(item);
@@ -354,7 +375,7 @@ void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixe
         case DrawItem::Kind::Rect: drawRect(item, m); break;
         case DrawItem::Kind::Picture: drawPicture(item, m); break;
         case DrawItem::Kind::Text: drawText(item, m); break;
-        case DrawItem::Kind::Layer: break;  // its items are drawn one by one
+        case DrawItem::Kind::Layer: break;  // above
     }
     covers_.clear();
 }
@@ -363,7 +384,9 @@ void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, Bac
                               SDL_Color bg, bool clear) {
     const size_t n = frame.items.size();
     const bool layered = plan == BackdropCache::Plan::Restore;
-    auto drawn = [&](size_t i) { return !footprints_[i].empty() && !(layered && backdrop_.inLayer(i)); };
+    auto drawn = [&](size_t i) {
+        return !footprints_[i].empty() && !insidePicture_[i] && !(layered && backdrop_.inLayer(i));
+    };
     // A stretched copy cut by its own clip is sampled by where that clip cuts it, so it is
     // drawn whole or not at all: the damage grows over every one it meets.
     for (bool grew = true; grew;) {
@@ -426,6 +449,10 @@ void SdlRenderer::drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const 
         AffineBlitter::drawPicture(direct_, m, r, surface, argbOf(color), ownClipBox(), clipBox());
         return;
     }
+    if (intoPicture_) {
+        pictureFailed_ = true;
+        return;
+    }
     if (!texture) texture = blendedTexture(renderer_, surface);
     if (!texture) return;
     drawQuad(renderer_, texture, m, r, color);
@@ -434,7 +461,7 @@ void SdlRenderer::drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const 
 
 void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
     const Rect& r = item.rect;
-    SDL_Color color = toSdl(item.color);
+    SDL_Color color = colourOf(item.color);
     float s = pixelScale(m);
     float radius = std::min({item.cornerRadius, r.w / 2, r.h / 2});
     int R = static_cast<int>(std::lround(radius * s));
@@ -554,7 +581,7 @@ const PictureCache::Picture* SdlRenderer::pictureFor(const DrawItem& item, Rect&
 
 void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
     Rect r;
-    if (const PictureCache::Picture* pic = pictureFor(item, r)) drawPictureIn(*pic, m, r, toSdl(item.color));
+    if (const PictureCache::Picture* pic = pictureFor(item, r)) drawPictureIn(*pic, m, r, colourOf(item.color));
 }
 
 bool SdlRenderer::blitScaled(uint64_t id, SDL_Surface* surface, ScaledPictures::Area from, const SDL_Rect& box,
@@ -599,13 +626,13 @@ void SdlRenderer::drawPictureIn(const PictureCache::Picture& pic, const Affine& 
     drawTurned(pic.texture, pic.surface, m, Rect{r.x - ex, r.y - ey, r.w + 2 * ex, r.h + 2 * ey}, color);
 }
 
-TextCache::Rim SdlRenderer::rimPixels(const TextRim& rim, int px) {
+TextCache::Rim SdlRenderer::rimPixels(const TextRim& rim, int px) const {
     TextCache::Rim out;
     if (rim.width <= 0) return out;
     // At least three pixels of rim, so small text in a small window is set off too.
     out.outline = std::max(3, static_cast<int>(std::lround(rim.width * px)));
     out.drop = rim.drop > 0 ? std::max(1, static_cast<int>(std::lround(rim.drop * px))) : 0;
-    SDL_Color c = toSdl(rim.color);
+    SDL_Color c = colourOf(rim.color);
     out.argb = (uint32_t{c.a} << 24) | rgbOf(c);
     out.dropAlpha = channel(rim.dropAlpha);
     return out;
@@ -618,7 +645,7 @@ void SdlRenderer::forEachLine(const DrawItem& item, const Affine& m, Visit visit
     int px = quantizeTextPixels(item.fontSize * s);
     if (item.fontSize * s < 1) return;
     float k = item.fontSize / px;  // local units per rendered pixel
-    const uint32_t rgb = rgbOf(toSdl(item.color));
+    const uint32_t rgb = rgbOf(colourOf(item.color));
     const TextCache::Rim rim = rimPixels(item.rim, px);
     for (size_t i = 0; i < item.lines.size(); ++i) {
         const TextCache::Line& line = text_.get(item.lines[i], px, rgb, rim);
@@ -642,7 +669,7 @@ SDL_Rect SdlRenderer::lineBox(const Affine& m, const Rect& r, float k, const Tex
 }
 
 void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
-    const SDL_Color color = toSdl(item.color);
+    const SDL_Color color = colourOf(item.color);
     const float k = textUnitsPerPixel(item, m);
     forEachLine(item, m, [&](const TextCache::Line& line, const Rect& r) {
         if (axisAligned(m)) {

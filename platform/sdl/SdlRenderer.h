@@ -8,6 +8,8 @@
 #include "platform/sdl/CornerTextures.h"
 #include "platform/sdl/DamageArea.h"
 #include "platform/sdl/FrameDamage.h"
+#include "platform/sdl/LayerBlitter.h"
+#include "platform/sdl/LayerCache.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/OpaqueCovers.h"
 #include "platform/sdl/PictureCache.h"
@@ -64,6 +66,19 @@ public:
         pictures_.keepSurfaces(surface != nullptr);
     }
 
+    // For a target read as bytes in R, G, B, A order (a browser canvas's pixels), while SDL
+    // and the blitters here work in ARGB8888 words: every colour and decoded picture comes in
+    // with red and blue swapped, every step of the drawing treats those two channels alike,
+    // so the target holds the frame in that byte order and needs no conversion. Set it
+    // before the first frame.
+    void swapRedAndBlue(bool swap) {
+        swapRedBlue_ = swap;
+        pictures_.swapRedAndBlue(swap);
+    }
+
+    // A picture about to be drawn, decoded now (PictureCache::decodeAhead).
+    void decodePictureAhead(const std::string& path) { pictures_.decodeAhead(path); }
+
     // Pixel sizes of text: exact up to 128 (drawn one to one, sharp and fast), in steps
     // above, so a zoom clip on big text reuses rendered lines instead of rendering each
     // line at a new size on every frame.
@@ -78,7 +93,32 @@ private:
     static constexpr size_t kNoCover = ~size_t{0};
     size_t coveredBelow(const DrawList& frame, const Affine& toPixels) const;
     // Sets `fragile` when the item has a stretched copy that its own clip cuts (see drawDamaged).
-    BackdropCache::Footprint footprint(const DrawItem& item, const Affine& m, char& fragile);
+    // Within `within` when given, else the item's own clip.
+    BackdropCache::Footprint footprint(const DrawItem& item, const Affine& m, char& fragile,
+                                       const Letterbox::PixelRect* within = nullptr);
+    // Layers (DrawItem::Kind::Layer) scaled, turned or faded are drawn in one pass from a
+    // picture of them at rest, their items not one by one; at rest, or only moved, their
+    // items are drawn as any others (the same pixels as without the layer). Into memory only.
+    // Marks the items drawn as part of a picture, from the frame alone.
+    void markLayers(const DrawList& frame);
+    // Finds or makes the pictures of the layers marked, and gives each its footprint.
+    void planLayers(const DrawList& frame, const Affine& toPixels);
+    // A picture and where this frame's layer places it: (x, y) pixels from where it was made.
+    struct PlacedPicture {
+        const LayerCache::Picture* picture = nullptr;
+        int x = 0, y = 0;
+    };
+    // The layer's items are drawn `shift` design units up and left of where they stand.
+    const LayerCache::Picture* layerPicture(const DrawList& frame, size_t i, const Affine& toPixels, Vec2 shift);
+    // The layer's items in their form inside it, into `target` (opaque) whose top left pixel
+    // is (x, y) of this one; false when one of them cannot be drawn there.
+    bool drawLayerItems(const DrawList& frame, size_t i, const Affine& toPixels, Vec2 shift, SDL_Surface* target,
+                        int x, int y);
+    // Picture pixels to target pixels: the layer's transform, in pixels.
+    Affine pictureMap(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels) const;
+    void drawLayer(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels);
+    // The item in the form it has inside its layer, moved by -shift, in scratch_.
+    const DrawItem& inLayerForm(const DrawItem& item, Vec2 shift);
     void drawItem(const DrawList& frame, size_t i, const Affine& toPixels);
     // Which items the current loop over the frame draws: an item drawn later in it may
     // cover one drawn before.
@@ -121,7 +161,9 @@ private:
     // Each rendered line of a text item with its box in the item's units.
     template <class Visit>
     void forEachLine(const DrawItem& item, const Affine& m, Visit visit);
-    static TextCache::Rim rimPixels(const TextRim& rim, int pixels);
+    TextCache::Rim rimPixels(const TextRim& rim, int pixels) const;
+    // An item's colour for SDL, its red and blue swapped when drawing so (swapRedAndBlue).
+    SDL_Color colourOf(const Color& c) const;
 
     SDL_Renderer* renderer_;
     bool present_;
@@ -134,6 +176,13 @@ private:
     BackdropCache backdrop_;
     std::vector<BackdropCache::Footprint> footprints_;
     std::vector<char> fragile_;
+    LayerCache layers_;
+    LayerBlitter layerBlitter_;
+    std::vector<PlacedPicture> layerPictures_;  // per item: a Layer drawn from this picture
+    std::vector<char> insidePicture_;                       // per item: drawn as part of its layer's picture
+    DrawItem scratch_;
+    bool intoPicture_ = false;   // drawing a layer's picture: SDL's own drawing cannot reach it
+    bool pictureFailed_ = false;
     size_t hidden_ = 0;  // the items below an opaque full-screen one
     FrameDamage changes_;
     DamageArea area_;
@@ -143,6 +192,7 @@ private:
     std::vector<Letterbox::PixelRect> damage_;
     long frames_ = 0;
     SDL_Surface* direct_ = nullptr;
+    bool swapRedBlue_ = false;
     SDL_Window* window_ = nullptr;
     bool queued_ = false;
     bool clipSet_ = false;

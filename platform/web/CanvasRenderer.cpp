@@ -58,20 +58,14 @@ EM_JS(void, quillmere_canvas_put, (const void* rgba, int w, int h, int x, int y,
 namespace eng::web {
 namespace {
 
-// 0xAARRGGBB words to the canvas's R, G, B, A bytes, opaque, in a box of the frame. The
-// bounds are copied out first: an int may alias the words written, which would keep the
-// compiler from turning the row into vector instructions.
-void convert(const SDL_Surface& from, uint32_t* to, const sdl::Letterbox::PixelRect& box) {
-    const int x0 = box.x, x1 = box.x + box.w, y0 = box.y, y1 = box.y + box.h, pitch = from.pitch;
-    const size_t width = size_t(from.w);
-    const auto* pixels = static_cast<const uint8_t*>(from.pixels);
+// The blending leaves a few pixels of the opaque frame at alpha 254 (its rounding), which a
+// canvas would let the page show through: the box is made opaque in place before its put.
+void makeOpaque(SDL_Surface& s, const sdl::Letterbox::PixelRect& box) {
+    const int x0 = box.x, x1 = box.x + box.w, y0 = box.y, y1 = box.y + box.h, pitch = s.pitch;
+    auto* pixels = static_cast<uint8_t*>(s.pixels);
     for (int y = y0; y < y1; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(pixels + size_t(y) * size_t(pitch));
-        uint32_t* out = to + size_t(y) * width;
-        for (int x = x0; x < x1; ++x) {
-            uint32_t v = row[x];
-            out[x] = 0xff000000u | (v & 0x0000ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
-        }
+        auto* row = reinterpret_cast<uint32_t*>(pixels + size_t(y) * size_t(pitch));
+        for (int x = x0; x < x1; ++x) row[x] |= 0xff000000u;
     }
 }
 
@@ -89,7 +83,12 @@ void CanvasRenderer::drop() {
     surface_ = nullptr;
 }
 
+void CanvasRenderer::decodePictureAhead(const std::string& path) {
+    if (drawer_) drawer_->decodePictureAhead(path);
+}
+
 void CanvasRenderer::draw(const DrawList& frame) {
+    times_ = {};
     int w = quillmere_canvas_width(), h = quillmere_canvas_height();
     if (w <= 0 || h <= 0) return;
     if (!surface_ || surface_->w != w || surface_->h != h) {
@@ -100,20 +99,24 @@ void CanvasRenderer::draw(const DrawList& frame) {
         if (!renderer_) throw std::runtime_error(std::string("cannot draw in software: ") + SDL_GetError());
         drawer_ = std::make_unique<sdl::SdlRenderer>(renderer_, font_, false);
         drawer_->setDirectTarget(surface_);
-        rgba_.assign(size_t(w) * size_t(h), 0);
+        // Drawn straight in the canvas's byte order: the surface's words are then put as they are.
+        drawer_->swapRedAndBlue(true);
     }
+    const double start = emscripten_get_now();
     drawer_->draw(frame);
-    // Only what the frame changed is converted and put: the rest of rgba_ and of the canvas
-    // already holds it.
-    // One put of the box around them all: each put has a cost of its own, and the pixels
-    // between the boxes are already right in rgba_.
+    const double drawn = emscripten_get_now();
+    // Only what the frame changed is put, the rest of the canvas already holds it: one put of
+    // the box around the changed rectangles, as each put has a cost of its own and the pixels
+    // between them are already right.
     int x0 = w, y0 = h, x1 = 0, y1 = 0;
     for (const auto& box : drawer_->lastDamage()) {
-        convert(*surface_, rgba_.data(), box);
+        makeOpaque(*surface_, box);
         x0 = std::min(x0, box.x), y0 = std::min(y0, box.y);
         x1 = std::max(x1, box.x + box.w), y1 = std::max(y1, box.y + box.h);
     }
-    if (x0 < x1 && y0 < y1) quillmere_canvas_put(rgba_.data(), w, h, x0, y0, x1 - x0, y1 - y0);
+    // A 32-bit surface's rows are packed (its pitch is 4 w), as an ImageData's are.
+    if (x0 < x1 && y0 < y1) quillmere_canvas_put(surface_->pixels, w, h, x0, y0, x1 - x0, y1 - y0);
+    times_ = {(drawn - start) / 1000, (emscripten_get_now() - drawn) / 1000};
 }
 
 }  // namespace eng::web

@@ -1,9 +1,9 @@
 #pragma once
-#include <cstdint>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "engine/backend/Backends.h"
+#include "platform/web/FrameMeter.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -17,10 +17,11 @@ namespace eng::web {
 
 // Software drawing at the canvas's full pixel size: SDL's window surface in the browser
 // is only the page's CSS size, so text would be soft on a dense screen. Each frame is
-// drawn by the blitter into a surface of our own the canvas's size and put on the canvas's
-// 2D context: only the rectangles the frame changed, which the canvas keeps between frames
-// (all of it again after anything clears the canvas). SDL's software renderer is bound to its surface, and the cached text and
-// pictures to that renderer, so a new canvas size makes all three anew.
+// drawn by the blitter into a surface of our own the canvas's size, in the byte order of the
+// canvas's pixels, and put on the canvas's 2D context as it is: only the rectangles the frame
+// changed, which the canvas keeps between frames (all of it again after anything clears the
+// canvas). SDL's software renderer is bound to its surface, and the cached text and pictures
+// to that renderer, so a new canvas size makes all three anew.
 class CanvasRenderer : public Renderer {
 public:
     explicit CanvasRenderer(sdl::Font& font);
@@ -30,6 +31,13 @@ public:
 
     void draw(const DrawList& frame) override;
 
+    // A picture about to be drawn, decoded now (PictureCache::decodeAhead); nothing before
+    // the first frame.
+    void decodePictureAhead(const std::string& path);
+
+    // What the last draw() spent.
+    const FrameParts& lastTimes() const { return times_; }
+
 private:
     void drop();
 
@@ -37,7 +45,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<sdl::SdlRenderer> drawer_;
-    std::vector<uint32_t> rgba_;  // the frame in the canvas's byte order, as last put
+    FrameParts times_;
 };
 
 }  // namespace eng::web

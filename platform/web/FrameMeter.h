@@ -3,6 +3,12 @@
 
 namespace eng::web {
 
+// Of a frame drawn in software, the seconds its step spent drawing the frame in memory and
+// in the browser's put of what changed on the canvas.
+struct FrameParts {
+    double drawing = 0, putting = 0;
+};
+
 // Frame-time figures over a stretch of frames: how long a drawn frame took (the game's step
 // and, while measuring, the GPU finishing its drawing) and how far apart the browser's
 // frames came (16.7 ms at 60 Hz when no frame is missed).

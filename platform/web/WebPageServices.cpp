@@ -13,6 +13,7 @@
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "platform/web/PictureWarmer.h"
 #include "platform/web/WebProbe.h"
 
 // The page's side of these lives in platform/web/page/loader.js, on Module.
@@ -65,6 +66,7 @@ public:
 class PageContentFetch : public ContentFetch {
 public:
     void request(const std::vector<std::string>& files) override {
+        PictureWarmer::want(files);
         std::string list;
         for (const auto& f : files) {
             if (f.empty() || Files::exists(f)) continue;

@@ -70,8 +70,8 @@ EMSCRIPTEN_KEEPALIVE const char* quillmere_probe_tree() {
     return answer().c_str();
 }
 
-// The frames since the last call, one a line: "step-ms interval-ms drew" (drew 1 or 0); a
-// measuring tool reads them before and after a stretch of play (tools/web/measure_frames.js).
+// The frames since the last call, one a line: "step-ms interval-ms drew drawing-ms put-ms"
+// (drew 1 or 0; the last two are parts of the step, 0 unless drawn in software); a measuring tool reads them before and after a stretch of play (tools/web/measure_frames.js).
 EMSCRIPTEN_KEEPALIVE const char* quillmere_probe_frames() {
     answer().swap(frameLog());
     frameLog().clear();
@@ -82,10 +82,11 @@ EMSCRIPTEN_KEEPALIVE const char* quillmere_probe_frames() {
 namespace eng::web {
 void linkWebProbe() {}
 
-void recordFrame(double stepSeconds, double intervalSeconds, bool drew) {
+void recordFrame(double stepSeconds, double intervalSeconds, bool drew, const FrameParts& parts) {
     if (frameLog().size() > kFrameLogLimit) frameLog().clear();
-    char line[48];
-    std::snprintf(line, sizeof line, "%.3f %.3f %d\n", stepSeconds * 1000, intervalSeconds * 1000, drew ? 1 : 0);
+    char line[80];
+    std::snprintf(line, sizeof line, "%.3f %.3f %d %.3f %.3f\n", stepSeconds * 1000, intervalSeconds * 1000,
+                  drew ? 1 : 0, parts.drawing * 1000, parts.putting * 1000);
     frameLog() += line;
 }
 }  // namespace eng::web

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/web/FrameMeter.h"
 
 namespace eng::web {
 
@@ -7,7 +8,8 @@ namespace eng::web {
 void linkWebProbe();
 
 // Keeps one browser frame's figures for quillmere_probe_frames, while the page measures
-// frame times ("?frames"): the step's and the time since the frame before, in seconds.
-void recordFrame(double stepSeconds, double intervalSeconds, bool drew);
+// frame times ("?frames"): the step's and the time since the frame before, in seconds, and
+// the parts of the step (none unless drawn in software).
+void recordFrame(double stepSeconds, double intervalSeconds, bool drew, const FrameParts& parts = {});
 
 }  // namespace eng::web

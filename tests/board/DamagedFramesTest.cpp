@@ -24,6 +24,8 @@
 
 // The real board in motion, drawn frame after frame on one canvas, which draws again only
 // where a frame changed; each frame must equal the same frame drawn whole on a fresh canvas.
+// Tiles scaled, turned or faded are drawn from their pictures, kept on the one canvas and
+// made anew on the fresh one.
 namespace {
 
 using eng::sdl::OffscreenCanvas;
@@ -67,6 +69,7 @@ struct Game {
 struct Case {
     const char* name;
     int frames;
+    bool turnsOrFadesTiles;  // tiles drawn as layers from their pictures
     std::function<void(Game&)> start;                    // what sets the board moving
     std::function<void(Game&, int)> each = nullptr;      // done before each frame
 };
@@ -74,19 +77,19 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
-    {"EveryTileAppears", 28, [](Game& g) { g.board().StartAnimationTile(); }},
-    {"TheGridShufflesWithTurnedTiles", 26, [](Game& g) { g.board().get->ShuffleFree(); }},
-    {"AWordFliesToItsPhoto", 34, [](Game& g) { g.solveOneWord(); }},
-    {"TheFieldShakesAndCoinsRise", 40, [](Game& g) { g.playFeedback(); }},
-    {"AllAtOnce", 34,
+    {"EveryTileAppears", 28, true, [](Game& g) { g.board().StartAnimationTile(); }},
+    {"TheGridShufflesWithTurnedTiles", 26, true, [](Game& g) { g.board().get->ShuffleFree(); }},
+    {"AWordFliesToItsPhoto", 34, true, [](Game& g) { g.solveOneWord(); }},
+    {"TheFieldShakesAndCoinsRise", 40, false, [](Game& g) { g.playFeedback(); }},
+    {"AllAtOnce", 34, true,
      [](Game& g) {
          g.solveOneWord();
          g.playFeedback();
          g.board().get->ShuffleFree();
      }},
-    {"TheGridScrolls", 16, [](Game&) {},
+    {"TheGridScrolls", 16, false, [](Game&) {},
      [](Game& g, int k) { g.board().scroll->get<eng::ScrollArea>()->offset = 23.0f * k; }},
-    {"TheScreenChangesAndItsListScrolls", 30, [](Game& g) { g.runtime.openScreen(ScreenIndex::LevelSelection); },
+    {"TheScreenChangesAndItsListScrolls", 30, false, [](Game& g) { g.runtime.openScreen(ScreenIndex::LevelSelection); },
      [](Game& g, int k) {
          if (k >= 6 && k < 12) g.input.queue.push_back({eng::InputEvent::Kind::Wheel, {540, 1200}, 60});
      }},
@@ -114,7 +117,7 @@ TEST_P(DamagedFrames, EqualFramesDrawnWholeOnAFreshCanvas) {
     registerScreens(game.runtime);
     game.openBoard();
     c.start(game);
-    int partial = 0;
+    int partial = 0, layered = 0;
     for (int k = 0; k < c.frames; ++k) {
         if (c.each) c.each(game, k);
         const long before = game.canvas.framesDrawn();
@@ -122,6 +125,13 @@ TEST_P(DamagedFrames, EqualFramesDrawnWholeOnAFreshCanvas) {
         if (game.canvas.framesDrawn() == before) continue;  // nothing changed, nothing drawn
         const auto& damage = game.canvas.lastDamage();
         if (!(damage.size() == 1 && damage[0].w == kW && damage[0].h == kH)) ++partial;
+        for (const eng::DrawItem& item : game.runtime.lastFrame().items) {
+            const eng::Affine& m = item.transform;
+            if (item.kind == eng::DrawItem::Kind::Layer && (m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1 || item.color.a < 1)) {
+                ++layered;
+                break;
+            }
+        }
         // A fresh canvas costs the decoding of every picture: every third frame, and the
         // kept canvas carries any wrong pixel on to the frames after.
         if (k % 3 != 2 && k != c.frames - 1) continue;
@@ -135,6 +145,33 @@ TEST_P(DamagedFrames, EqualFramesDrawnWholeOnAFreshCanvas) {
                              << firstY;
     }
     EXPECT_GT(partial, 0) << "no frame was drawn in part: the case shows nothing";
+    if (c.turnsOrFadesTiles) EXPECT_GT(layered, 0) << "no tile was scaled, turned or faded";
+}
+
+// The browser's canvas takes its pixels as R, G, B, A bytes, and the frame is drawn so with
+// red and blue swapped in every colour and picture: the same motion must then give the same
+// pixels with those two channels exchanged, text, rims, pictures and turned tiles alike.
+TEST_P(DamagedFrames, DrawnWithRedAndBlueSwappedGiveTheSamePixels) {
+    const Case& c = GetParam();
+    Game game;
+    OffscreenCanvas swapped(OffscreenCanvas::fontIn(kAssets), kW, kH);
+    swapped.swapRedAndBlue(true);
+    registerScreens(game.runtime);
+    game.openBoard();
+    c.start(game);
+    for (int k = 0; k < c.frames; ++k) {
+        if (c.each) c.each(game, k);
+        game.steps(1);
+        swapped.draw(game.runtime.lastFrame());
+        int differ = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const eng::sdl::Pixel p = game.canvas.pixel(x, y), q = swapped.pixel(x, y);
+                if (!(p.r == q.b && p.g == q.g && p.b == q.r) && differ++ == 0) firstX = x, firstY = y;
+            }
+        ASSERT_EQ(differ, 0) << "frame " << k << ": " << differ << " pixels differ, the first at " << firstX << ","
+                             << firstY;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, DamagedFrames, testing::ValuesIn(kCases),

@@ -59,6 +59,19 @@ TEST_F(ContentGateTest, TheBoardOpensOnceTheLevelsPicturesAreIn) {
     EXPECT_TRUE(fetch->asked(LevelAssets::pictures(5))) << "the next level's, ahead of time";
 }
 
+// The level list asks for the pictures of the level in progress as it shows, the one a
+// player most likely opens (and opens no board); with every level done, for none.
+TEST_F(ContentGateTest, TheListAsksForTheLevelInProgressAsItShows) {
+    openLevelList(4);
+    EXPECT_TRUE(fetch->asked(LevelAssets::pictures(4)));
+    EXPECT_FALSE(fetch->asked(LevelAssets::pictures(5)));
+    EXPECT_EQ(screen(), ScreenIndex::LevelSelection);
+
+    fetch->requested.clear();
+    openLevelList(50);
+    EXPECT_TRUE(fetch->requested.empty());
+}
+
 // Without a connection the level stays closed, the panel goes and the player is told.
 TEST_F(ContentGateTest, PicturesThatCannotBeFetchedKeepTheLevelClosed) {
     openLevelList(0);

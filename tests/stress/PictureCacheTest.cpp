@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "platform/sdl/PictureCache.h"
@@ -25,6 +27,25 @@ struct SoftwareTarget {
     }
 };
 
+// Three 32 x 32 PNGs in the folder.
+std::vector<std::string> threePictures(const TempFolder& folder) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 3; ++i) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+        paths.push_back(folder.path() + "/p" + std::to_string(i) + ".png");
+        IMG_SavePNG(s, paths.back().c_str());
+        SDL_FreeSurface(s);
+    }
+    return paths;
+}
+
+// A file named as a picture that holds text.
+std::string brokenPicture(const TempFolder& folder) {
+    const std::string broken = folder.path() + "/broken.png";
+    std::ofstream(broken) << "not a picture";
+    return broken;
+}
+
 }  // namespace
 
 TEST(PictureCache, DropsWhatIsNoLongerDrawnAndKeepsTheRestAtTheSizeDrawn) {
@@ -33,15 +54,8 @@ TEST(PictureCache, DropsWhatIsNoLongerDrawnAndKeepsTheRestAtTheSizeDrawn) {
     SoftwareTarget canvas;
     SDL_Renderer* renderer = canvas.renderer;
     ASSERT_TRUE(renderer) << SDL_GetError();
-    std::vector<std::string> paths;
-    for (int i = 0; i < 3; ++i) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
-        paths.push_back(folder.path() + "/p" + std::to_string(i) + ".png");
-        IMG_SavePNG(s, paths.back().c_str());
-        SDL_FreeSurface(s);
-    }
-    const std::string broken = folder.path() + "/broken.png";
-    std::ofstream(broken) << "not a picture";
+    const std::vector<std::string> paths = threePictures(folder);
+    const std::string broken = brokenPicture(folder);
     {
         eng::LogCapture log;
         eng::sdl::PictureCache cache(renderer);
@@ -149,4 +163,39 @@ TEST(PictureCache, APictureClaimingMoreThan4096PixelsASideIsRefusedFromItsHeader
         EXPECT_EQ(log.count(eng::LogLevel::Error, line), c.refused ? 1 : 0);
     }
     EXPECT_TRUE(cache.get(png).texture);
+}
+
+// A screen about to open has its pictures decoded ahead, in frames with time to spare: the
+// first use takes that decoding (the file is not read again), a picture held already is not
+// decoded twice, and one never used is let go.
+TEST(PictureCache, APictureDecodedAheadIsTakenByItsFirstUseOrLetGo) {
+    eng::sdl::SdlLibrary sdl;
+    TempFolder folder;
+    SoftwareTarget canvas;
+    ASSERT_TRUE(canvas.renderer) << SDL_GetError();
+    const std::vector<std::string> paths = threePictures(folder);
+    const std::string broken = brokenPicture(folder);
+    eng::LogCapture log;
+    eng::sdl::PictureCache cache(canvas.renderer);
+
+    cache.decodeAhead(paths[0]);
+    cache.decodeAhead(paths[0]);
+    cache.decodeAhead(broken);
+    EXPECT_EQ(cache.decodedAhead(), 1u) << "once each, and nothing of a file that is no picture";
+    EXPECT_EQ(log.lines().size(), 0u) << "a broken file is logged when it is drawn, not before";
+    std::remove(paths[0].c_str());
+    const auto& rounded = cache.getRounded(paths[0], 0.25f, 16);
+    EXPECT_TRUE(rounded.ok()) << "the first use takes the decoding made ahead";
+    EXPECT_EQ(rounded.width, 16);
+    EXPECT_EQ(cache.decodedAhead(), 0u);
+
+    cache.get(paths[1]);
+    cache.decodeAhead(paths[1]);
+    EXPECT_EQ(cache.decodedAhead(), 0u) << "held already: not decoded again";
+
+    cache.decodeAhead(paths[2]);
+    for (long f = 0; f < eng::sdl::PictureCache::kKeepAheadFrames + 30; ++f) cache.endFrame();
+    EXPECT_EQ(cache.decodedAhead(), 0u) << "never used: let go";
+    std::remove(paths[2].c_str());
+    EXPECT_FALSE(cache.get(paths[2]).ok());
 }

@@ -7,7 +7,9 @@
 //   still    the board at rest, drawn again on every frame (?frames=redraw): a whole frame
 // A frame's step is what the page's frame report counts (the game's step, and for WebGL the
 // GPU finishing it). Figures are of drawn frames only; "interval" is the time between the
-// browser's frames, 16.7 ms when none is missed.
+// browser's frames, 16.7 ms when none is missed. A second table splits the step of each
+// stretch's slowest frames (the p95 and above, drawn in software) into the drawing in
+// memory, the put on the canvas (putImageData) and the rest of the game's step.
 //
 //   node tools/web/measure_frames.js [--site build/web] [--chromium /usr/bin/chromium]
 //        [--rounds 3] [--draw webgl,software] [--out DIR] [--json FILE]
@@ -52,15 +54,16 @@ const SEED = "7";
 const LEVEL = 0; // level 1's files
 const LANG = "en";
 
-// The frames the game recorded since the last read: [{step, interval, drew}].
+// The frames the game recorded since the last read: [{step, interval, drew, drawing, put}],
+// the last two being parts of a software frame's step (0 for WebGL).
 async function takeFrames(page) {
   const text = await page.evaluate(() => Module.ccall("quillmere_probe_frames", "string", [], []));
   return text
     .split("\n")
     .filter(Boolean)
     .map((line) => {
-      const [step, interval, drew] = line.split(" ").map(Number);
-      return { step, interval, drew: drew === 1 };
+      const [step, interval, drew, drawing, put] = line.split(" ").map(Number);
+      return { step, interval, drew: drew === 1, drawing: drawing || 0, put: put || 0 };
     });
 }
 
@@ -172,10 +175,24 @@ async function measureDraw(browser, base, draw) {
   return samples;
 }
 
+const round = (x) => Math.round(x * 100) / 100;
+const meanOf = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
+
+// Where the slowest twentieth of the drawn frames (those at the p95 and above) spend their
+// step: drawing the frame in memory, putting it on the canvas, and the rest of the game's
+// step (clips, layout, the draw list).
+function slowestSplit(drawn) {
+  const slow = [...drawn].sort((a, b) => b.step - a.step).slice(0, Math.floor(drawn.length / 20) + 1);
+  const mean = (key) => meanOf(slow.map((f) => f[key]));
+  const split = { frames: slow.length };
+  for (const key of ["step", "drawing", "put"]) split[key] = round(mean(key));
+  split.rest = round(mean("step") - mean("drawing") - mean("put"));
+  return split;
+}
+
 function figures(frames) {
   const steps = frames.filter((f) => f.drew).map((f) => f.step).sort((a, b) => a - b);
   const intervals = frames.map((f) => f.interval);
-  const round = (x) => Math.round(x * 100) / 100;
   if (!steps.length) return { drawn: 0, frames: frames.length };
   return {
     drawn: steps.length,
@@ -184,7 +201,8 @@ function figures(frames) {
     p95: round(steps[Math.min(steps.length - 1, Math.ceil(steps.length * 0.95) - 1)]),
     worst: round(steps[steps.length - 1]),
     overBudget: steps.filter((s) => s > 16.7).length,
-    intervalMean: round(intervals.reduce((a, b) => a + b, 0) / intervals.length),
+    intervalMean: round(meanOf(intervals)),
+    slowest: slowestSplit(frames.filter((f) => f.drew)),
     steps: frames.filter((f) => f.drew).map((f) => f.step), // in the order drawn
   };
 }
@@ -218,6 +236,14 @@ async function main() {
         [draw.padEnd(9), name.padEnd(8), String(f.drawn).padStart(6), ...[f.mean, f.p95, f.worst].map((x) => String(x ?? "-").padStart(6)),
           String(f.overBudget ?? "-").padStart(6), String(f.intervalMean ?? "-").padStart(9)].join(" ")
       );
+  console.log("\nthe slowest twentieth of drawn frames, mean ms: step = drawing + put + the rest");
+  console.log("draw      stretch   frames   step drawing    put   rest");
+  for (const [draw, stretches] of Object.entries(result))
+    for (const [name, f] of Object.entries(stretches)) {
+      if (!f.slowest) continue;
+      const s = f.slowest;
+      console.log([draw.padEnd(9), name.padEnd(8), String(s.frames).padStart(6), ...[s.step, s.drawing, s.put, s.rest].map((x) => String(x).padStart(6))].join(" "));
+    }
   if (args.json) fs.writeFileSync(args.json, JSON.stringify(result, null, 2));
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/backend/Geometry.h"
+#include "platform/sdl/SurfaceBlitter.h"
+
+struct SDL_Surface;
+
+namespace eng::sdl {
+
+// A layer's picture (ARGB8888, straight alpha) scaled and moved without turning, blended over
+// an opaque ARGB8888 target in one pass: a tile growing or fading in. Sampled bilinearly with
+// the colours weighted by their alpha, so rounded, antialiased edges keep their colour, and
+// transparent texels all round the picture. Two passes per row: the two picture rows under it
+// mixed into one, then that row stretched along x; the same integer arithmetic with or
+// without AVX2, so the pixels are the same on every machine. Keeps its row buffers.
+class LayerBlitter {
+public:
+    using Box = SurfaceBlitter::Box;
+    // Picture pixel (u, v) lands on target pixel (sx * u + tx, sy * v + ty); sx, sy > 0.
+    // Each texel's colour and alpha are scaled by `alpha`. Only pixels inside `clip` and
+    // `limit` are written, each the same whatever those boxes are.
+    // Whether this machine runs the vectorised passes: without, a layer's picture would cost
+    // more than drawing its items one by one, and layers are drawn so (the browser's build too).
+    static bool vectorised();
+    void drawScaled(SDL_Surface* target, float sx, float sy, float tx, float ty, const SDL_Surface* source,
+                    uint8_t alpha, Box clip, Box limit);
+    // The same picture through any map `toPixels` (picture pixels to target pixels), turned:
+    // sampled as drawScaled samples, each texel fetched as one of a pair, where the row's
+    // sampling starts set by `clip` alone. The picture's outermost texels must be clear, as
+    // a layer's picture has them: samples reaching past them are not drawn.
+    void drawTurned(SDL_Surface* target, const Affine& toPixels, const SDL_Surface* source, uint8_t alpha, Box clip,
+                    Box limit);
+
+private:
+    // Kept between calls: where each column samples, the mixed row, a clear row.
+    std::vector<int32_t> at_;
+    std::vector<uint32_t> weight_, mixed_, clear_;
+};
+
+}  // namespace eng::sdl

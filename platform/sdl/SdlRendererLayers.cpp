@@ -1,0 +1,209 @@
+// SdlRenderer's layers: a tile scaled, turned or faded drawn from one picture of it at rest.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/sdl/LayerBlitter.h"
+#include "platform/sdl/PixelMath.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SurfaceBlitter.h"
+
+namespace eng::sdl {
+namespace {
+
+// Larger layers are drawn item by item: a picture of them would cost more than it saves.
+constexpr int kMaxPictureSide = 2048;
+
+bool onlyMoved(const DrawItem& layer) {
+    const Affine& m = layer.transform;
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && channel(layer.color.a) == 255;
+}
+
+uint64_t mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull + (h >> 29); }
+
+template <class T>
+uint64_t bitsOf(const T& v) {
+    uint64_t out = 0;
+    std::memcpy(&out, &v, std::min(sizeof v, sizeof out));
+    return out;
+}
+
+}  // namespace
+
+void SdlRenderer::markLayers(const DrawList& frame) {
+    const size_t n = frame.items.size();
+    insidePicture_.assign(n, 0);
+    layerPictures_.assign(n, {});
+    if (!LayerBlitter::vectorised()) return;
+    for (size_t i = 0; i < n; ++i) {
+        const DrawItem& layer = frame.items[i];
+        if (layer.kind != DrawItem::Kind::Layer || layer.layerItems <= 0 || onlyMoved(layer)) continue;
+        const size_t end = std::min(n, i + 1 + static_cast<size_t>(layer.layerItems));
+        // The picture is clipped as the layer is: its items must not have clips of their own.
+        bool oneClip = true;
+        for (size_t j = i + 1; j < end && oneClip; ++j) {
+            const DrawItem& it = frame.items[j];
+            oneClip = it.kind != DrawItem::Kind::Layer && it.hasClip == layer.hasClip && (!it.hasClip || it.clip == layer.clip);
+        }
+        if (!oneClip) continue;
+        std::fill(insidePicture_.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                  insidePicture_.begin() + static_cast<std::ptrdiff_t>(end), 1);
+        i = end - 1;
+    }
+}
+
+const DrawItem& SdlRenderer::inLayerForm(const DrawItem& item, Vec2 shift) {
+    scratch_ = item;
+    scratch_.rect.x -= shift.x, scratch_.rect.y -= shift.y;
+    scratch_.transform = item.inLayer == Affine{} ? item.inLayer
+                                                  : Affine::translate(-shift.x, -shift.y) * item.inLayer *
+                                                        Affine::translate(shift.x, shift.y);
+    scratch_.color.a = item.alphaInLayer;
+    scratch_.hasClip = false;
+    scratch_.clip = {};
+    return scratch_;
+}
+
+void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
+    const size_t n = frame.items.size();
+    for (size_t i = hidden_; i < n; ++i) {
+        const DrawItem& layer = frame.items[i];
+        if (layer.kind != DrawItem::Kind::Layer || i + 1 >= n || !insidePicture_[i + 1]) continue;
+        const size_t end = i + 1 + static_cast<size_t>(layer.layerItems);
+        // The picture is drawn in place at the top left pixel of the layer's rest box, so one
+        // made there serves any tile that looks the same wherever it stands on the grid.
+        const Vec2 corner = toPixels.apply({layer.rect.x, layer.rect.y});
+        const int sx = static_cast<int>(std::floor(corner.x)), sy = static_cast<int>(std::floor(corner.y));
+        const LayerCache::Picture* pic = layerPicture(frame, i, toPixels, {sx / toPixels.a, sy / toPixels.d});
+        if (!pic || !pic->surface) {
+            // Drawn item by item after all.
+            for (size_t j = i + 1; j < end; ++j) {
+                insidePicture_[j] = 0;
+                footprints_[j] = footprint(frame.items[j], toPixels * frame.items[j].transform, fragile_[j]);
+            }
+            continue;
+        }
+        layerPictures_[i] = {pic, sx, sy};
+        // What the picture can reach through the layer's transform, its bilinear edge too.
+        const Affine m = pictureMap(layer, layerPictures_[i], toPixels);
+        const Rect box{0, 0, static_cast<float>(pic->surface->w), static_cast<float>(pic->surface->h)};
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (Vec2 p : {m.apply({box.x, box.y}), m.apply({box.w, box.y}), m.apply({box.x, box.h}), m.apply({box.w, box.h})}) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        const Letterbox::PixelRect clip = clipFor(layer);
+        BackdropCache::Footprint f{std::max(static_cast<int>(std::floor(x0)) - 2, clip.x),
+                                   std::max(static_cast<int>(std::floor(y0)) - 2, clip.y),
+                                   std::min(static_cast<int>(std::ceil(x1)) + 2, clip.x + clip.w),
+                                   std::min(static_cast<int>(std::ceil(y1)) + 2, clip.y + clip.h)};
+        footprints_[i] = f.empty() ? BackdropCache::Footprint{} : f;
+        i = end - 1;
+    }
+}
+
+const LayerCache::Picture* SdlRenderer::layerPicture(const DrawList& frame, size_t i, const Affine& toPixels,
+                                                     Vec2 shift) {
+    const DrawItem& layer = frame.items[i];
+    const size_t end = i + 1 + static_cast<size_t>(layer.layerItems);
+    // Named by what its items draw inside it and where the pixel grid lies under it.
+    uint64_t key = mix(mix(0x9e3779b97f4a7c15ull, bitsOf(toPixels)), bitsOf(toPixels.tx) ^ bitsOf(toPixels.ty) << 32);
+    for (size_t j = i + 1; j < end; ++j) key = mix(key, BackdropCache::hash(inLayerForm(frame.items[j], shift)));
+    if (const LayerCache::Picture* kept = layers_.find(key)) return kept;
+
+    // Its box: every item's footprint at rest, wherever the clips would cut it.
+    const Letterbox::PixelRect anywhere{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
+    BackdropCache::Footprint all{1 << 28, 1 << 28, -(1 << 28), -(1 << 28)};
+    for (size_t j = i + 1; j < end; ++j) {
+        const DrawItem& it = inLayerForm(frame.items[j], shift);
+        char fragile = 0;
+        const BackdropCache::Footprint f = footprint(it, toPixels * it.transform, fragile, &anywhere);
+        if (f.empty()) continue;
+        all.x0 = std::min(all.x0, f.x0), all.y0 = std::min(all.y0, f.y0);
+        all.x1 = std::max(all.x1, f.x1), all.y1 = std::max(all.y1, f.y1);
+    }
+    // A clear pixel all round, whatever the footprints allow for: a turned picture's samples
+    // stop at it.
+    all = {all.x0 - 1, all.y0 - 1, all.x1 + 1, all.y1 + 1};
+    const int w = all.x1 - all.x0, h = all.y1 - all.y0;
+    if (all.empty() || w > kMaxPictureSide || h > kMaxPictureSide) return layers_.keep(key, {});
+    SDL_Surface* black = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = black && white;
+    if (ok) {
+        const SurfaceBlitter::Box whole{0, 0, w, h};
+        SurfaceBlitter::fill(black, whole, whole, 0xFF000000u);
+        SurfaceBlitter::fill(white, whole, whole, 0xFFFFFFFFu);
+        ok = drawLayerItems(frame, i, toPixels, shift, black, all.x0, all.y0) &&
+             drawLayerItems(frame, i, toPixels, shift, white, all.x0, all.y0);
+    }
+    if (!ok) {
+        SDL_FreeSurface(black);
+        SDL_FreeSurface(white);
+        return layers_.keep(key, {});
+    }
+    LayerCache::combine(black, white);
+    SDL_FreeSurface(white);
+    return layers_.keep(key, {black, all.x0, all.y0});
+}
+
+bool SdlRenderer::drawLayerItems(const DrawList& frame, size_t i, const Affine& toPixels, Vec2 shift,
+                                 SDL_Surface* target, int x, int y) {
+    // Drawn as the target would draw them, into the picture's pixels instead.
+    SDL_Surface* const keptDirect = direct_;
+    const Letterbox::PixelRect keptClip = clip_, keptDrawClip = drawClip_;
+    const BackdropCache::Footprint keptLimit = limit_;
+    flushQueued();
+    direct_ = target;
+    intoPicture_ = true;
+    pictureFailed_ = false;
+    clip_ = drawClip_ = {0, 0, target->w, target->h};
+    limit_ = {0, 0, target->w, target->h};
+    covers_.clear();
+    const Affine toPicture = Affine::translate(static_cast<float>(-x), static_cast<float>(-y)) * toPixels;
+    const size_t end = i + 1 + static_cast<size_t>(frame.items[i].layerItems);
+    for (size_t j = i + 1; j < end && !pictureFailed_; ++j) {
+        const DrawItem& it = inLayerForm(frame.items[j], shift);
+        const Affine m = toPicture * it.transform;
+        if (it.color.a <= 0 || it.rect.w <= 0 || it.rect.h <= 0) continue;
+        switch (it.kind) {
+            case DrawItem::Kind::Rect: drawRect(it, m); break;
+            case DrawItem::Kind::Picture: drawPicture(it, m); break;
+            case DrawItem::Kind::Text: drawText(it, m); break;
+            case DrawItem::Kind::Layer: break;
+        }
+    }
+    const bool ok = !pictureFailed_;
+    intoPicture_ = false;
+    direct_ = keptDirect;
+    clip_ = keptClip;
+    drawClip_ = keptDrawClip;
+    limit_ = keptLimit;
+    return ok;
+}
+
+Affine SdlRenderer::pictureMap(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels) const {
+    Affine toDesign;
+    toPixels.invert(toDesign);
+    return toPixels * layer.transform * toDesign *
+           Affine::translate(static_cast<float>(placed.picture->x + placed.x), static_cast<float>(placed.picture->y + placed.y));
+}
+
+void SdlRenderer::drawLayer(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels) {
+    const LayerCache::Picture& pic = *placed.picture;
+    setClip(layer);
+    if (drawClip_.w == 0 || drawClip_.h == 0) return;
+    flushQueued();
+    const Affine m = pictureMap(layer, placed, toPixels);
+    const uint8_t alpha = channel(layer.color.a);
+    if (axisAligned(m)) {
+        // Grown or shrunk, not turned: two passes per row, no texel fetched four times.
+        layerBlitter_.drawScaled(direct_, m.a, m.d, m.tx, m.ty, pic.surface, alpha, ownClipBox(), clipBox());
+        return;
+    }
+    layerBlitter_.drawTurned(direct_, m, pic.surface, alpha, ownClipBox(), clipBox());
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,31 @@
+#pragma once
+// Where eight pixels along a row sample a picture, for the blitters' AVX2 passes: u and v
+// in 16.16 texels from the first pixel's, the texel before each and whether all of them and
+// the texels after lie inside the picture.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+
+#include <cstdint>
+
+namespace eng::sdl {
+
+struct TexelLanes {
+    __m256i u, v, ix, iy;
+};
+
+// False when a texel of any of the eight pixels lies outside a sw x sh picture.
+__attribute__((target("avx2"))) inline bool texelLanes(int32_t u, int32_t v, int32_t du, int32_t dv, int sw, int sh,
+                                                       TexelLanes& out) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    out.u = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
+    out.v = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
+    out.ix = _mm256_srai_epi32(out.u, 16), out.iy = _mm256_srai_epi32(out.v, 16);
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi32(zero, out.ix), _mm256_cmpgt_epi32(zero, out.iy));
+    outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(out.ix, _mm256_set1_epi32(sw - 2)));
+    outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(out.iy, _mm256_set1_epi32(sh - 2)));
+    return _mm256_testz_si256(outside, outside);
+}
+
+}  // namespace eng::sdl
+#endif
