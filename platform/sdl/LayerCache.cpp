@@ -48,6 +48,15 @@ const LayerCache::Picture* LayerCache::keep(uint64_t key, Picture picture) {
 
 void LayerCache::endFrame() {
     // Eviction waits for the frame's end: the pictures handed out in it stay valid till then.
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed >= kKeepFrames) {
+            bytes_ -= it->second.bytes;
+            free(it->second.picture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (bytes_ > budget_) {
         std::vector<std::pair<long, uint64_t>> old;
         for (const auto& [key, e] : entries_)

@@ -10,8 +10,10 @@ namespace eng::sdl {
 // Pictures of layers (a tile with its shadow, border, face and text) as they are drawn at
 // rest, so a tile scaled, turned or faded is drawn from one picture of it in one pass instead
 // of each of its parts again at each new size. A picture is named by what its items draw in
-// the layer and at what pixel scale; pictures not used in a frame are let go, least recently
-// used first, once the kept ones hold more than the budget.
+// the layer and at what pixel scale. A picture serves the frames of one motion: one not
+// drawn in this frame or the two before is let go (a tile at rest needs none, and one whose
+// look changes on every frame, a colour fading, would otherwise leave a trail of them), and
+// the least recently used first once the kept ones hold more than the budget.
 class LayerCache {
 public:
     struct Picture {
@@ -46,6 +48,7 @@ private:
         long lastUsed;
     };
     std::unordered_map<uint64_t, Entry> entries_;
+    static constexpr long kKeepFrames = 3;
     size_t budget_;
     size_t bytes_ = 0;
     long frame_ = 0;

@@ -362,11 +362,11 @@ void SdlRenderer::findCovers(const DrawList& frame, size_t i, const Affine& toPi
 void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixels) {
     const DrawItem& item = frame.items[i];
     if (direct_ ? footprints_[i].empty() || insidePicture_[i] : i < hidden_) return;
-    if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
     if (item.kind == DrawItem::Kind::Layer) {
         if (direct_ && layerPictures_[i].picture) drawLayer(item, layerPictures_[i], toPixels);
         return;  // else its items are drawn one by one
     }
+    if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
     Affine m = toPixels * item.transform;
     findCovers(frame, i, toPixels);
     setClip(item);

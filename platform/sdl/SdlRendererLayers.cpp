@@ -71,7 +71,7 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
     for (size_t i = hidden_; i < n; ++i) {
         const DrawItem& layer = frame.items[i];
         if (layer.kind != DrawItem::Kind::Layer || i + 1 >= n || !insidePicture_[i + 1]) continue;
-        const size_t end = i + 1 + static_cast<size_t>(layer.layerItems);
+        const size_t end = std::min(n, i + 1 + static_cast<size_t>(layer.layerItems));
         // The picture is drawn in place at the top left pixel of the layer's rest box, so one
         // made there serves any tile that looks the same wherever it stands on the grid.
         const Vec2 corner = toPixels.apply({layer.rect.x, layer.rect.y});
@@ -107,7 +107,7 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
 const LayerCache::Picture* SdlRenderer::layerPicture(const DrawList& frame, size_t i, const Affine& toPixels,
                                                      Vec2 shift) {
     const DrawItem& layer = frame.items[i];
-    const size_t end = i + 1 + static_cast<size_t>(layer.layerItems);
+    const size_t end = std::min(frame.items.size(), i + 1 + static_cast<size_t>(layer.layerItems));
     // Named by what its items draw inside it and where the pixel grid lies under it.
     uint64_t key = mix(mix(0x9e3779b97f4a7c15ull, bitsOf(toPixels)), bitsOf(toPixels.tx) ^ bitsOf(toPixels.ty) << 32);
     for (size_t j = i + 1; j < end; ++j) key = mix(key, BackdropCache::hash(inLayerForm(frame.items[j], shift)));
@@ -163,7 +163,7 @@ bool SdlRenderer::drawLayerItems(const DrawList& frame, size_t i, const Affine& 
     limit_ = {0, 0, target->w, target->h};
     covers_.clear();
     const Affine toPicture = Affine::translate(static_cast<float>(-x), static_cast<float>(-y)) * toPixels;
-    const size_t end = i + 1 + static_cast<size_t>(frame.items[i].layerItems);
+    const size_t end = std::min(frame.items.size(), i + 1 + static_cast<size_t>(frame.items[i].layerItems));
     for (size_t j = i + 1; j < end && !pictureFailed_; ++j) {
         const DrawItem& it = inLayerForm(frame.items[j], shift);
         const Affine m = toPicture * it.transform;

@@ -220,7 +220,7 @@ TEST(LayerCache, TellsColourAndAlphaFromTheLayerOverBlackAndOverWhite) {
     SDL_FreeSurface(white);
 }
 
-TEST(LayerCache, LetsGoOfTheLeastRecentlyUsedOnceOverItsBudgetNeverOneUsedThisFrame) {
+TEST(LayerCache, LetsGoOfTheLeastRecentlyUsedOnceOverItsBudgetAndOfWhatIsNotUsed) {
     eng::sdl::SdlLibrary sdl;
     const size_t one = 4 * 10 * 10;  // a 10 x 10 picture
     eng::sdl::LayerCache cache(2 * one);
@@ -240,6 +240,15 @@ TEST(LayerCache, LetsGoOfTheLeastRecentlyUsedOnceOverItsBudgetNeverOneUsedThisFr
     cache.endFrame();
     cache.endFrame();
     EXPECT_EQ(cache.bytes(), 2 * one);
+    // Not drawn in three frames running (a tile at rest): let go under the budget too.
+    keep(5);
+    cache.endFrame();
+    cache.endFrame();
+    EXPECT_TRUE(cache.find(5));
+    EXPECT_EQ(cache.size(), 1u);
+    for (int frame = 0; frame <= 3; ++frame) cache.endFrame();  // this frame, then three without it
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(cache.bytes(), 0u);
     // A layer with no picture is remembered as such, at no cost.
     const eng::sdl::LayerCache::Picture* none = cache.keep(9, {});
     ASSERT_TRUE(none);
