@@ -11,6 +11,8 @@
 #include "platform/sdl/TexelLanes.h"
 #elif defined(__wasm_simd128__)
 #include <wasm_simd128.h>
+
+#include "platform/sdl/TexelLanes.h"
 #endif
 
 namespace eng::sdl {
@@ -173,24 +175,11 @@ inline void fourInside(uint32_t* p, v128_t U, v128_t V, const uint32_t* base, in
 
 bool eightInside(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv, const uint8_t* pixels, int pitch, int sw,
                  int sh) {
-    const v128_t lane = wasm_i32x4_make(0, 1, 2, 3);
-    const v128_t U0 = wasm_i32x4_add(wasm_i32x4_splat(u), wasm_i32x4_mul(lane, wasm_i32x4_splat(du)));
-    const v128_t V0 = wasm_i32x4_add(wasm_i32x4_splat(v), wasm_i32x4_mul(lane, wasm_i32x4_splat(dv)));
-    const v128_t U1 = wasm_i32x4_add(U0, wasm_i32x4_splat(4 * du)), V1 = wasm_i32x4_add(V0, wasm_i32x4_splat(4 * dv));
-    const v128_t zero = wasm_i32x4_splat(0), xmax = wasm_i32x4_splat(sw - 2), ymax = wasm_i32x4_splat(sh - 2);
-    v128_t out = zero;
-    for (v128_t U : {U0, U1}) {
-        const v128_t ix = wasm_i32x4_shr(U, 16);
-        out = wasm_v128_or(out, wasm_v128_or(wasm_i32x4_lt(ix, zero), wasm_i32x4_gt(ix, xmax)));
-    }
-    for (v128_t V : {V0, V1}) {
-        const v128_t iy = wasm_i32x4_shr(V, 16);
-        out = wasm_v128_or(out, wasm_v128_or(wasm_i32x4_lt(iy, zero), wasm_i32x4_gt(iy, ymax)));
-    }
-    if (wasm_v128_any_true(out)) return false;
+    TexelLanes lanes;
+    if (!texelLanes(u, v, du, dv, sw, sh, lanes)) return false;
     const auto* base = reinterpret_cast<const uint32_t*>(pixels);
-    fourInside(p, U0, V0, base, pitch / 4);
-    fourInside(p + 4, U1, V1, base, pitch / 4);
+    fourInside(p, lanes.u[0], lanes.v[0], base, pitch / 4);
+    fourInside(p + 4, lanes.u[1], lanes.v[1], base, pitch / 4);
     return true;
 }
 #else

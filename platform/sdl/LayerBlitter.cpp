@@ -14,6 +14,8 @@
 #include "platform/sdl/TexelLanes.h"
 #elif defined(__wasm_simd128__)
 #include <wasm_simd128.h>
+
+#include "platform/sdl/TexelLanes.h"
 #endif
 
 namespace eng::sdl {
@@ -41,8 +43,7 @@ inline uint32_t over(uint32_t dst, uint32_t src, uint32_t alpha) {
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-const bool kVector = __builtin_cpu_supports("avx2");
-constexpr int kBlock = 8;  // pixels a vector step draws
+const bool kVectors = __builtin_cpu_supports("avx2");
 
 __attribute__((target("avx2"))) inline __m256i by255x16(__m256i x) {
     return _mm256_mulhi_epu16(x, _mm256_set1_epi16(257));
@@ -100,7 +101,7 @@ __attribute__((target("avx2"))) void stretch8(uint32_t* dst, const uint32_t* row
         r = _mm256_i32gather_epi32(base + 1, i, 4);
     }
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(l, r)) == -1) {
-        // Flat, as in turnedBlock: clear leaves the target, opaque at full alpha overwrites it.
+        // Flat, as in turned8: clear leaves the target, opaque at full alpha overwrites it.
         if (_mm256_testz_si256(l, l)) return;
         if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(l, 24), _mm256_set1_epi32(0xFF))) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), l);
@@ -169,7 +170,7 @@ __attribute__((target("avx2"))) inline void pairs(const uint32_t* base, __m256i 
 
 // Eight pixels of a turned picture from p on, u and v in 16.16 texels: false, writing
 // nothing, when a texel of any of them lies outside the picture.
-__attribute__((target("avx2"))) bool turnedBlock(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv,
+__attribute__((target("avx2"))) bool turned8(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv,
                                             const uint32_t* pixels, int stride, int sw, int sh, uint8_t alpha) {
     TexelLanes lanes;
     if (!texelLanes(u, v, du, dv, sw, sh, lanes)) return false;
@@ -217,137 +218,119 @@ __attribute__((target("avx2"))) bool turnedBlock(uint32_t* p, int32_t u, int32_t
     return true;
 }
 #elif defined(__wasm_simd128__)
-// The browser's build: the same arithmetic four pixels at a time (WebAssembly's vectors are
-// 128 bits wide and have no gather: texels are fetched one by one into them).
-constexpr bool kVector = true;
-constexpr int kBlock = 4;
+// The browser's build: the same passes in WebAssembly's 128-bit vectors, two pixels' 16-bit
+// channels at a time and texels fetched one by one (it has no gather), with the same
+// integer arithmetic as AVX2's and the single pixel's.
+constexpr bool kVectors = true;
 
-inline v128_t by255x16(v128_t x) { return wasm_u16x8_shr(wasm_i16x8_add(x, wasm_u16x8_shr(x, 8)), 8); }  // (x * 257) >> 16
+// by255 in each 16-bit lane: (x * 257) >> 16 is (x + (x >> 8)) >> 8 for the x here (< 65408).
+inline v128_t by255x8(v128_t x) { return wasm_u16x8_shr(wasm_i16x8_add(x, wasm_u16x8_shr(x, 8)), 8); }
+inline v128_t alphasOf(v128_t x) { return wasm_i16x8_shuffle(x, x, 3, 3, 3, 3, 7, 7, 7, 7); }
+inline v128_t low16(v128_t x) { return wasm_u16x8_extend_low_u8x16(x); }
+inline v128_t high16(v128_t x) { return wasm_u16x8_extend_high_u8x16(x); }
 
-inline v128_t alphas(v128_t x) { return wasm_i8x16_shuffle(x, x, 6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15); }
-
-inline v128_t mix16(v128_t p, v128_t q, v128_t f) {
+inline v128_t mix8(v128_t p, v128_t q, v128_t f) {
     const v128_t g = wasm_i16x8_sub(wasm_i16x8_splat(256), f);
     const v128_t s = wasm_i16x8_add(wasm_i16x8_mul(p, g), wasm_i16x8_mul(q, f));
     return wasm_u16x8_shr(wasm_i16x8_add(s, wasm_i16x8_splat(128)), 8);
 }
 
-// Four premultiplied texels `t`, scaled by `alpha`, over the four target pixels at `dst`.
-inline void over4(uint32_t* dst, v128_t lo, v128_t hi, uint8_t alpha) {
-    const v128_t d = wasm_v128_load(dst);
-    const v128_t ds[2] = {wasm_u16x8_extend_low_u8x16(d), wasm_u16x8_extend_high_u8x16(d)};
-    v128_t ts[2] = {lo, hi}, out[2];
-    for (int k = 0; k < 2; ++k) {
-        v128_t t = ts[k];
-        if (alpha != 255)
-            t = by255x16(wasm_i16x8_add(wasm_i16x8_mul(t, wasm_i16x8_splat(alpha)), wasm_i16x8_splat(128)));
-        const v128_t ia = wasm_i16x8_sub(wasm_i16x8_splat(255), alphas(t));
-        out[k] = wasm_i16x8_add(t, by255x16(wasm_i16x8_add(wasm_i16x8_mul(ds[k], ia), wasm_i16x8_splat(128))));
-    }
-    wasm_v128_store(dst, wasm_v128_or(wasm_u8x16_narrow_i16x8(out[0], out[1]), wasm_i32x4_splat(static_cast<int>(0xFF000000u))));
+// Two pixels' premultiplied channels `t`, scaled by `alpha` when tinted, over those of `d`.
+inline v128_t over8(v128_t t, v128_t d, v128_t alpha, bool tinted) {
+    if (tinted) t = by255x8(wasm_i16x8_add(wasm_i16x8_mul(t, alpha), wasm_i16x8_splat(128)));
+    const v128_t ia = wasm_i16x8_sub(wasm_i16x8_splat(255), alphasOf(t));
+    return wasm_i16x8_add(t, by255x8(wasm_i16x8_add(wasm_i16x8_mul(d, ia), wasm_i16x8_splat(128))));
 }
 
-// Flat, as in the AVX2 passes: true when the four are one texel and nothing else is to do.
-inline bool flat4(uint32_t* dst, v128_t t, uint8_t alpha) {
-    if (!wasm_v128_any_true(t)) return true;
-    if (alpha == 255 && wasm_i32x4_all_true(wasm_i32x4_eq(wasm_u32x4_shr(t, 24), wasm_i32x4_splat(0xFF)))) {
-        wasm_v128_store(dst, t);
-        return true;
-    }
-    return false;
+inline v128_t opaque(v128_t lo, v128_t hi) {
+    return wasm_v128_or(wasm_u8x16_narrow_i16x8(lo, hi), wasm_i32x4_splat(static_cast<int>(0xFF000000u)));
 }
 
-void mixRows4(const uint32_t* top, const uint32_t* bottom, uint32_t* out, v128_t f) {
-    const v128_t t = wasm_v128_load(top), b = wasm_v128_load(bottom);
-    if (wasm_i32x4_all_true(wasm_i32x4_eq(t, b))) {
-        wasm_v128_store(out, t);
-        return;
-    }
-    const v128_t lo = mix16(wasm_u16x8_extend_low_u8x16(t), wasm_u16x8_extend_low_u8x16(b), f);
-    const v128_t hi = mix16(wasm_u16x8_extend_high_u8x16(t), wasm_u16x8_extend_high_u8x16(b), f);
-    wasm_v128_store(out, wasm_u8x16_narrow_i16x8(lo, hi));
+// Weights f | f << 16 of four pixels, each pixel's in its four channels: the first two, the last two.
+inline v128_t firstTwo(v128_t w) { return wasm_i32x4_shuffle(w, w, 0, 0, 1, 1); }
+inline v128_t lastTwo(v128_t w) { return wasm_i32x4_shuffle(w, w, 2, 2, 3, 3); }
+
+bool allOpaque(v128_t x) {
+    return wasm_i32x4_all_true(wasm_i32x4_eq(wasm_u32x4_shr(x, 24), wasm_i32x4_splat(0xFF)));
 }
 
 int mixRow(const uint32_t* top, const uint32_t* bottom, uint32_t* out, int from, int to, uint32_t weight) {
     const v128_t f = wasm_i16x8_splat(static_cast<int16_t>(weight));
     int u = from;
-    for (; u + 3 <= to; u += 4) mixRows4(top + u, bottom + u, out + u, f);
-    if (u <= to) {
-        uint32_t t[4] = {}, b[4] = {}, m[4];
-        std::copy(top + u, top + to + 1, t);
-        std::copy(bottom + u, bottom + to + 1, b);
-        mixRows4(t, b, m, f);
-        std::copy(m, m + (to + 1 - u), out + u);
+    for (; u + 3 <= to; u += 4) {
+        const v128_t t = wasm_v128_load(top + u), b = wasm_v128_load(bottom + u);
+        wasm_v128_store(out + u, wasm_u8x16_narrow_i16x8(mix8(low16(t), low16(b), f), mix8(high16(t), high16(b), f)));
     }
-    return to + 1;
-}
-
-// Both texels of each of four pixels, their weights (f | f << 16) for the low and high pair.
-inline void blend4(uint32_t* dst, v128_t l, v128_t r, v128_t w, uint8_t alpha) {
-    if (wasm_i32x4_all_true(wasm_i32x4_eq(l, r)) && flat4(dst, l, alpha)) return;
-    const v128_t wlo = wasm_i32x4_shuffle(w, w, 0, 0, 1, 1), whi = wasm_i32x4_shuffle(w, w, 2, 2, 3, 3);
-    over4(dst, mix16(wasm_u16x8_extend_low_u8x16(l), wasm_u16x8_extend_low_u8x16(r), wlo),
-          mix16(wasm_u16x8_extend_high_u8x16(l), wasm_u16x8_extend_high_u8x16(r), whi), alpha);
-}
-
-void stretch4(uint32_t* dst, const uint32_t* row, const int32_t* at, const uint32_t* w, uint8_t alpha) {
-    const v128_t l = wasm_i32x4_make(static_cast<int>(row[at[0]]), static_cast<int>(row[at[1]]),
-                                     static_cast<int>(row[at[2]]), static_cast<int>(row[at[3]]));
-    const v128_t r = wasm_i32x4_make(static_cast<int>(row[at[0] + 1]), static_cast<int>(row[at[1] + 1]),
-                                     static_cast<int>(row[at[2] + 1]), static_cast<int>(row[at[3] + 1]));
-    blend4(dst, l, r, wasm_v128_load(w), alpha);
+    return u;  // the last few through the single texel's loop
 }
 
 int stretchRow(uint32_t* p, const uint32_t* mixed, const int32_t* at, const uint32_t* weight, int n, uint8_t alpha) {
+    const v128_t a = wasm_i16x8_splat(alpha);
+    const bool tinted = alpha != 255;
+    auto texels = [mixed](const int32_t* k, int off) {
+        return wasm_i32x4_make(static_cast<int>(mixed[k[0] + off]), static_cast<int>(mixed[k[1] + off]),
+                               static_cast<int>(mixed[k[2] + off]), static_cast<int>(mixed[k[3] + off]));
+    };
     int i = 0;
-    for (; i + 3 < n; i += 4) stretch4(p + i, mixed, at + i, weight + i, alpha);
-    if (i < n) {
-        uint32_t d[4] = {};
-        std::copy(p + i, p + n, d);
-        stretch4(d, mixed, at + i, weight + i, alpha);
-        std::copy(d, d + (n - i), p + i);
+    for (; i + 3 < n; i += 4) {
+        const v128_t l = texels(at + i, 0), r = texels(at + i, 1);
+        if (wasm_i32x4_all_true(wasm_i32x4_eq(l, r))) {
+            // Flat: clear leaves the target, opaque at full alpha overwrites it.
+            if (!wasm_v128_any_true(l)) continue;
+            if (!tinted && allOpaque(l)) {
+                wasm_v128_store(p + i, l);
+                continue;
+            }
+        }
+        const v128_t w = wasm_v128_load(weight + i), d = wasm_v128_load(p + i);
+        const v128_t lo = over8(mix8(low16(l), low16(r), firstTwo(w)), low16(d), a, tinted);
+        const v128_t hi = over8(mix8(high16(l), high16(r), lastTwo(w)), high16(d), a, tinted);
+        wasm_v128_store(p + i, opaque(lo, hi));
     }
-    return n;
+    return i;  // the last few through the single pixel's loop
 }
 
-bool turnedBlock(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv, const uint32_t* pixels, int stride, int sw,
-                 int sh, uint8_t alpha) {
-    int32_t at[4];
-    uint32_t fx[4], fy[4];
-    for (int k = 0; k < 4; ++k) {
-        const int32_t uk = u + k * du, vk = v + k * dv;
-        const int ix = uk >> 16, iy = vk >> 16;
-        if (ix < 0 || iy < 0 || ix > sw - 2 || iy > sh - 2) return false;
-        at[k] = iy * stride + ix;
-        fx[k] = (static_cast<uint32_t>(uk) >> 8) & 0xFF, fy[k] = (static_cast<uint32_t>(vk) >> 8) & 0xFF;
-    }
+// Four pixels of a turned picture whose texels all lie inside it.
+void turned4(uint32_t* p, v128_t U, v128_t V, const uint32_t* pixels, int stride, uint8_t alpha) {
+    const v128_t ff = wasm_i32x4_splat(0xFF);
+    const v128_t ix = wasm_i32x4_shr(U, 16), iy = wasm_i32x4_shr(V, 16);
+    const v128_t fx = wasm_v128_and(wasm_u32x4_shr(U, 8), ff), fy = wasm_v128_and(wasm_u32x4_shr(V, 8), ff);
+    const v128_t at = wasm_i32x4_add(wasm_i32x4_mul(iy, wasm_i32x4_splat(stride)), ix);
+    const int k[4] = {wasm_i32x4_extract_lane(at, 0), wasm_i32x4_extract_lane(at, 1), wasm_i32x4_extract_lane(at, 2),
+                      wasm_i32x4_extract_lane(at, 3)};
     auto texels = [&](int off) {
-        return wasm_i32x4_make(static_cast<int>(pixels[at[0] + off]), static_cast<int>(pixels[at[1] + off]),
-                               static_cast<int>(pixels[at[2] + off]), static_cast<int>(pixels[at[3] + off]));
+        return wasm_i32x4_make(static_cast<int>(pixels[k[0] + off]), static_cast<int>(pixels[k[1] + off]),
+                               static_cast<int>(pixels[k[2] + off]), static_cast<int>(pixels[k[3] + off]));
     };
     const v128_t t00 = texels(0), t01 = texels(1), t10 = texels(stride), t11 = texels(stride + 1);
-    if (wasm_i32x4_all_true(wasm_v128_and(wasm_v128_and(wasm_i32x4_eq(t00, t01), wasm_i32x4_eq(t00, t10)),
-                                          wasm_i32x4_eq(t00, t11))) &&
-        flat4(p, t00, alpha))
-        return true;
-    auto weights = [](const uint32_t* f, int a, int b) {
-        return wasm_i16x8_make(static_cast<int16_t>(f[a]), static_cast<int16_t>(f[a]), static_cast<int16_t>(f[a]),
-                               static_cast<int16_t>(f[a]), static_cast<int16_t>(f[b]), static_cast<int16_t>(f[b]),
-                               static_cast<int16_t>(f[b]), static_cast<int16_t>(f[b]));
-    };
-    v128_t out[2];
-    for (int k = 0; k < 2; ++k) {
-        auto half = [k](v128_t x) { return k == 0 ? wasm_u16x8_extend_low_u8x16(x) : wasm_u16x8_extend_high_u8x16(x); };
-        const v128_t wx = weights(fx, 2 * k, 2 * k + 1), wy = weights(fy, 2 * k, 2 * k + 1);
-        out[k] = mix16(mix16(half(t00), half(t01), wx), mix16(half(t10), half(t11), wx), wy);
+    const v128_t same = wasm_v128_and(wasm_v128_and(wasm_i32x4_eq(t00, t01), wasm_i32x4_eq(t00, t10)), wasm_i32x4_eq(t00, t11));
+    if (wasm_i32x4_all_true(same)) {
+        if (!wasm_v128_any_true(t00)) return;  // clear
+        if (alpha == 255 && allOpaque(t00)) {
+            wasm_v128_store(p, t00);
+            return;
+        }
     }
-    over4(p, out[0], out[1], alpha);
+    const v128_t wx = wasm_v128_or(fx, wasm_i32x4_shl(fx, 16)), wy = wasm_v128_or(fy, wasm_i32x4_shl(fy, 16));
+    const v128_t d = wasm_v128_load(p), a = wasm_i16x8_splat(alpha);
+    auto half = [&](v128_t (*h)(v128_t), v128_t hx, v128_t hy) {
+        const v128_t top = mix8(h(t00), h(t01), hx), bottom = mix8(h(t10), h(t11), hx);
+        return over8(mix8(top, bottom, hy), h(d), a, alpha != 255);
+    };
+    wasm_v128_store(p, opaque(half(low16, firstTwo(wx), firstTwo(wy)), half(high16, lastTwo(wx), lastTwo(wy))));
+}
+
+bool turned8(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv, const uint32_t* pixels, int stride, int sw,
+             int sh, uint8_t alpha) {
+    TexelLanes lanes;
+    if (!texelLanes(u, v, du, dv, sw, sh, lanes)) return false;
+    turned4(p, lanes.u[0], lanes.v[0], pixels, stride, alpha);
+    turned4(p + 4, lanes.u[1], lanes.v[1], pixels, stride, alpha);
     return true;
 }
 #else
-constexpr bool kVector = false;
-constexpr int kBlock = 8;
-bool turnedBlock(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint32_t*, int, int, int, uint8_t) { return false; }
+constexpr bool kVectors = false;
+bool turned8(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint32_t*, int, int, int, uint8_t) { return false; }
 int mixRow(const uint32_t*, const uint32_t*, uint32_t*, int from, int, uint32_t) { return from; }
 int stretchRow(uint32_t*, const uint32_t*, const int32_t*, const uint32_t*, int, uint8_t) { return 0; }
 #endif
@@ -380,7 +363,7 @@ void span(float scale, float offset, int n, int& first, int& last) {
 
 }  // namespace
 
-bool LayerBlitter::vectorised() { return kVector; }
+bool LayerBlitter::vectorised() { return kVectors; }
 
 
 void LayerBlitter::drawTurned(SDL_Surface* s, const Affine& m, const SDL_Surface* src, uint8_t alpha, Box clip,
@@ -421,8 +404,8 @@ void LayerBlitter::drawTurned(SDL_Surface* s, const Affine& m, const SDL_Surface
         u += (from - first) * du, v += (from - first) * dv;
         uint32_t* p = SurfaceBlitter::row(s, y);
         for (int x = from; x <= to;) {
-            if (kVector && x + kBlock - 1 <= to && turnedBlock(p + x, u, v, du, dv, pixels, stride, sw, sh, alpha)) {
-                x += kBlock, u += kBlock * du, v += kBlock * dv;
+            if (kVectors && x + 7 <= to && turned8(p + x, u, v, du, dv, pixels, stride, sw, sh, alpha)) {
+                x += 8, u += 8 * du, v += 8 * dv;
                 continue;
             }
             const int ix = u >> 16, iy = v >> 16;
@@ -466,10 +449,10 @@ void LayerBlitter::drawScaled(SDL_Surface* s, float sx, float sy, float tx, floa
         const uint32_t* top = r.at >= 0 && r.at < src->h ? SurfaceBlitter::row(src, r.at) : clear.data();
         const uint32_t* bottom = r.at + 1 >= 0 && r.at + 1 < src->h ? SurfaceBlitter::row(src, r.at + 1) : clear.data();
         uint32_t* m = mixed.data() + 1;
-        int u = kVector ? mixRow(top, bottom, m, from, to, r.weight) : from;
+        int u = kVectors ? mixRow(top, bottom, m, from, to, r.weight) : from;
         for (; u <= to; ++u) m[u] = mix(top[u], bottom[u], r.weight);
         uint32_t* p = SurfaceBlitter::row(s, y) + x0;
-        int i = kVector ? stretchRow(p, mixed.data(), at.data(), weight.data(), n, alpha) : 0;
+        int i = kVectors ? stretchRow(p, mixed.data(), at.data(), weight.data(), n, alpha) : 0;
         for (; i < n; ++i) {
             const size_t k = static_cast<size_t>(at[static_cast<size_t>(i)]);
             const uint32_t t = mix(mixed[k], mixed[k + 1], weight[static_cast<size_t>(i)] & 0xFFFF);

@@ -22,8 +22,8 @@ public:
     // Each texel's colour and alpha are scaled by `alpha`. Only pixels inside `clip` and
     // `limit` are written, each the same whatever those boxes are.
     // Whether this machine runs the vectorised passes (AVX2, or WebAssembly's vectors in the
-    // browser): without, a layer's picture would cost more than drawing its items one by one,
-    // and layers are drawn so.
+    // browser): without, a layer's picture would cost more than drawing its items one by
+    // one, and layers are drawn so.
     static bool vectorised();
     void drawScaled(SDL_Surface* target, float sx, float sy, float tx, float ty, const SDL_Surface* source,
                     uint8_t alpha, Box clip, Box limit);
