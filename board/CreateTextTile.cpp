@@ -26,6 +26,10 @@ void CreateTextTile::start() {
 
 void CreateTextTile::TEXTCreator() {
     ReadText();
+    // Every slice joins the decoy pool: room for them all at once (a byte or more each).
+    size_t bytes = 0;
+    for (const auto& word : Lname) bytes += word.size();
+    falseNames.reserve(falseNames.size() + bytes / 2 + Lname.size());
     for (size_t k = 0; k < Lname.size(); ++k) Preslice(Lname[k], static_cast<int>(k), false);
     FalseText();
 }
@@ -35,16 +39,7 @@ void CreateTextTile::ReadText() {
 }
 
 std::vector<std::string> CreateTextTile::slicesOf(const std::string& str, bool oneslice) {
-    const auto chars = TextCase::codePoints(str);
-    const size_t step = oneslice ? 1 : 2;
-    std::vector<std::string> slices;
-    slices.reserve((chars.size() + step - 1) / step);
-    for (size_t at = 0; at < chars.size(); at += step) {
-        std::string slice = chars[at];
-        if (step == 2 && at + 1 < chars.size()) slice += chars[at + 1];
-        slices.push_back(std::move(slice));
-    }
-    return slices;
+    return TextCase::codePoints(str, oneslice ? 1 : 2);
 }
 
 std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,

@@ -1,5 +1,7 @@
 #include "data/TextCase.h"
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -43,6 +45,13 @@ std::string mapEach(std::string_view s, Map map) {
 }  // namespace
 
 std::string TextCase::upper(std::string_view utf8) {
+    // Plain ASCII (most slices and words) maps a to z alone, as the simple mapping does.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(utf8);
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return out;
+    }
     return mapEach(utf8, [](UChar32 c) { return u_toupper(c); });
 }
 
@@ -50,12 +59,18 @@ std::string TextCase::lower(std::string_view utf8) {
     return mapEach(utf8, [](UChar32 c) { return u_tolower(c); });
 }
 
-std::vector<std::string> TextCase::codePoints(std::string_view utf8) {
+std::vector<std::string> TextCase::codePoints(std::string_view utf8, size_t perPiece) {
+    if (perPiece == 0) perPiece = 1;
     std::vector<std::string> out;
-    out.reserve(utf8.size());
+    out.reserve((length(utf8) + perPiece - 1) / perPiece);
+    size_t inPiece = perPiece;
     forEachCodePoint(utf8, [&](UChar32 c) {
-        out.emplace_back();
+        if (inPiece == perPiece) {
+            out.emplace_back();
+            inPiece = 0;
+        }
         append(out.back(), c);
+        ++inPiece;
     });
     return out;
 }

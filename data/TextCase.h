@@ -15,8 +15,9 @@ class TextCase {
 public:
     static std::string upper(std::string_view utf8);
     static std::string lower(std::string_view utf8);
-    // One string per code point, in order; concatenated they give the (repaired) text.
-    static std::vector<std::string> codePoints(std::string_view utf8);
+    // One string per code point, in order; concatenated they give the (repaired) text. With
+    // `perPiece` above one, each string holds that many code points, the last the rest.
+    static std::vector<std::string> codePoints(std::string_view utf8, size_t perPiece = 1);
     // Length in code points.
     static size_t length(std::string_view utf8);
 };

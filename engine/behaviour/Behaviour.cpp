@@ -15,17 +15,18 @@ void Behaviour::startRoutine(Routine routine) {
 }
 
 bool Behaviour::startRoutine(std::string_view name) {
-    auto it = named_.find(name);
-    if (it == named_.end()) {
-        Log::debug("No routine named \"" + std::string(name) + "\"");
-        return false;
-    }
-    startRoutine(it->second());
-    return true;
+    if (named_)
+        if (auto it = named_->find(name); it != named_->end()) {
+            startRoutine(it->second());
+            return true;
+        }
+    Log::debug("No routine named \"" + std::string(name) + "\"");
+    return false;
 }
 
 void Behaviour::registerRoutine(std::string name, std::function<Routine()> factory) {
-    named_[std::move(name)] = std::move(factory);
+    if (!named_) named_ = std::make_unique<decltype(named_)::element_type>();
+    (*named_)[std::move(name)] = std::move(factory);
 }
 
 void Behaviour::stopAllRoutines() {

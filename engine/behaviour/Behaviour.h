@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,9 @@ private:
     bool ticking_ = false;
     bool stopRequested_ = false;
     std::vector<Routine> routines_;
-    std::map<std::string, std::function<Routine()>, std::less<>> named_;
+    // Made by the first registerRoutine: most behaviours name none, and a board has
+    // thousands of behaviours.
+    std::unique_ptr<std::map<std::string, std::function<Routine()>, std::less<>>> named_;
 };
 
 }  // namespace eng

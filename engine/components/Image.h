@@ -17,12 +17,13 @@ public:
     Image() = default;
     explicit Image(Color c, float radius = 0) : color(c), cornerRadius(radius) {}
 
-    std::string picture;  // a file path from Resources, decoded by the front end
+    // The small fields first, where they fill the room left after the component's own.
     Color color = Color::white();
     float cornerRadius = 0;
     float outline = 0;  // > 0: only a border of this width
     bool preserveAspect = true;
     bool raycastTarget = true;
+    std::string picture;  // a file path from Resources, decoded by the front end
 };
 
 }  // namespace eng

@@ -23,17 +23,18 @@ public:
 
     Label() = default;
     explicit Label(std::string t, float size = 60, Color c = Color::black())
-        : text(std::move(t)), color(c), fontSize(size) {}
+        : color(c), fontSize(size), text(std::move(t)) {}
 
-    std::string text;
+    // The small fields first, where they fill the room left after the component's own.
     Color color = Color::black();
     float fontSize = 60;  // design units
     TextAlign align = TextAlign::Centre;
-    bool wrap = false;
-    bool shrinkToFit = true;
     float minFontSize = 16;
     TextRim rim;
+    bool wrap = false;
+    bool shrinkToFit = true;
     bool showSpaces = false;
+    std::string text;
 
 private:
     friend class TextFitter;

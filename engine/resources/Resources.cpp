@@ -69,7 +69,13 @@ const std::vector<std::string>& filesIn(const std::string& folder) {
 std::string join(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
-    return a.back() == '/' ? a + b : a + "/" + b;
+    // One allocation: a folder's every file is joined on each listing.
+    std::string out;
+    out.reserve(a.size() + 1 + b.size());
+    out += a;
+    if (a.back() != '/') out += '/';
+    out += b;
+    return out;
 }
 
 // Whether the file name's extension, as std::filesystem reads it (none for ".hidden"), is

@@ -33,8 +33,6 @@ public:
     // The copy of `p` when `p` lies in the copied subtree, else `p` itself (a reference to
     // something outside the template keeps pointing there).
     void* find(const void* p) const;
-    // Forgets every object, keeping the buffers.
-    void clear();
     // Whether `p` points anywhere into a view or component of the copied subtree.
     bool intoOriginal(const void* p) const;
 

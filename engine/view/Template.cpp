@@ -1,12 +1,14 @@
 #include "engine/view/Template.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
 #include "engine/log/Log.h"
 #include "engine/process/ProcessValues.h"
 #include "engine/screen/TreeDump.h"
+#include "engine/view/CopyPlan.h"
 
 namespace eng {
 
@@ -49,10 +51,8 @@ bool CloneMap::intoOriginal(const void* p) const {
     return false;
 }
 
-// A copy of `src` and its subtree that belongs to no parent yet, so a view copied into
-// its own subtree cannot copy itself again.
-std::unique_ptr<View> copyOf(const View& src, CloneMap& map) {
-    auto copy = std::make_unique<View>(src.name_, src.rect);
+std::unique_ptr<View> copyViewAlone(const View& src, size_t components, size_t children) {
+    std::unique_ptr<View> copy(new View(View::CopiedName{}, src.name_, src.rect));
     copy->active_ = src.active_;
     copy->clip = src.clip;
     copy->persistent = src.persistent;
@@ -60,12 +60,21 @@ std::unique_ptr<View> copyOf(const View& src, CloneMap& map) {
     copy->drawsNearRect = src.drawsNearRect;
     copy->drawsAsOneLayer = src.drawsAsOneLayer;
     // Each list is allocated once, at its final size.
-    copy->components_.reserve(static_cast<std::size_t>(
-        std::count_if(src.components_.begin(), src.components_.end(), [](auto& c) { return !c->destroyed(); })));
-    copy->children_.reserve(static_cast<std::size_t>(
-        std::count_if(src.children_.begin(), src.children_.end(), [](auto& ch) { return !ch->destroyPending_; })));
+    copy->components_.reserve(components);
+    copy->children_.reserve(children);
+    return copy;
+}
+
+namespace {
+
+// A copy of `src` and its subtree that belongs to no parent yet, so a view copied into
+// its own subtree cannot copy itself again.
+std::unique_ptr<View> copyOf(const View& src, CloneMap& map) {
+    auto copy = copyViewAlone(
+        src, static_cast<size_t>(std::count_if(src.components().begin(), src.components().end(), [](auto& c) { return !c->destroyed(); })),
+        static_cast<size_t>(std::count_if(src.children().begin(), src.children().end(), [](auto& ch) { return !ch->destroyPending(); })));
     map.add(&src, copy.get(), sizeof(View));
-    for (auto& c : src.components_) {
+    for (auto& c : src.components()) {
         if (c->destroyed()) continue;
         auto cc = c->clone();
         // Fields may hold the component through its most derived type, which lies elsewhere
@@ -78,19 +87,22 @@ std::unique_ptr<View> copyOf(const View& src, CloneMap& map) {
         }
         copy->attach(std::move(cc));
     }
-    for (auto& ch : src.children_)
-        if (!ch->destroyPending_) copy->addChild(copyOf(*ch, map));
+    for (auto& ch : src.children())
+        if (!ch->destroyPending()) copy->addChild(copyOf(*ch, map));
     return copy;
 }
+
+}  // namespace
 
 namespace {
 
 // Re-points each listed reference into the template at its copy, and notes one that still
 // points into the template: at a part of a view or component there rather than the object
 // itself, which the copy cannot re-point.
+template <class Map>
 class Repointer final : public References {
 public:
-    explicit Repointer(const CloneMap& map) : map_(map) {}
+    explicit Repointer(const Map& map) : map_(map) {}
     bool stale = false;
 
 private:
@@ -99,7 +111,7 @@ private:
         if (copy == p && map_.intoOriginal(p)) stale = true;
         return copy;
     }
-    const CloneMap& map_;
+    const Map& map_;
 };
 
 // The component types already told to point into their template.
@@ -108,13 +120,32 @@ std::set<std::string, std::less<>>& toldStale() {
     return told;
 }
 
-[[maybe_unused]] const bool kRegistered = ProcessValues::add("Template", [] { toldStale().clear(); });
+// The plans of the last templates copied serve their next copies (a board alternates
+// between two); a copy made while another is being made (a component's clone()
+// instantiating) maps its objects one by one instead.
+struct Plans {
+    std::array<CopyPlan, 2> plan;
+    size_t lastUsed = 0;
+    bool inUse = false;
+};
+
+Plans& copyPlans() {
+    static Plans plans;
+    return plans;
+}
+
+[[maybe_unused]] const bool kRegistered = ProcessValues::add("Template", [] {
+    toldStale().clear();
+    // The tree counters start again from nothing, so a plan's note of them means nothing now.
+    if (!copyPlans().inUse) copyPlans() = {};
+});
 
 // Runs once the whole subtree is copied. A copy still pointing into its template acts on the
 // template, which no one sees; told once per component type, as one template makes many copies.
-void repointAll(View& v, const CloneMap& map, const std::string& templ) {
+template <class Map>
+void repointAll(View& v, const Map& map, const std::string& templ) {
     for (auto& c : v.components()) {
-        Repointer repoint(map);
+        Repointer<Map> repoint(map);
         c->references(repoint);
         if (!repoint.stale) continue;
         std::string type = TreeDump::typeName(*c);
@@ -127,34 +158,35 @@ void repointAll(View& v, const CloneMap& map, const std::string& templ) {
 
 }  // namespace
 
-void CloneMap::clear() {
-    map_.clear();
-    sorted_ = true;
-}
-
 View& instantiate(const View& templ, View& parent) {
-    // One map's buffers serve every copy (a board makes thousands); a copy made while
-    // another is being made (a component's clone() instantiating) gets a map of its own.
-    static CloneMap shared;
-    static bool sharedInUse = false;
-    CloneMap own;
-    CloneMap& map = sharedInUse ? own : shared;
-    const bool usesShared = !sharedInUse;
-    sharedInUse = true;
-    map.clear();
-    struct Release {
-        bool active;
-        ~Release() {
-            if (active) sharedInUse = false;
-        }
-    } release{usesShared};
+    Plans& plans = copyPlans();
     std::unique_ptr<View> copy;
+    if (plans.inUse) {
+        CloneMap map;
+        {
+            ObjectMemory::Scope cutFromSlabs;
+            copy = copyOf(templ, map);
+        }
+        repointAll(*copy, map, templ.name());
+        return parent.addChild(std::move(copy));
+    }
+    plans.inUse = true;
+    struct Release {
+        Plans& plans;
+        ~Release() { plans.inUse = false; }
+    } release{plans};
+    const size_t use = plans.plan[0].root() == &templ ? 0 : plans.plan[1].root() == &templ ? 1 : 1 - plans.lastUsed;
+    CopyPlan& plan = plans.plan[use];
+    plans.lastUsed = use;
+    if (!plan.unchangedSinceLastCopy(templ) && !plan.describes(templ)) plan.make(templ);
     {
         ObjectMemory::Scope cutFromSlabs;
-        copy = copyOf(templ, map);
+        copy = plan.copy();
     }
-    repointAll(*copy, map, templ.name());
-    return parent.addChild(std::move(copy));
+    repointAll(*copy, plan, templ.name());
+    View& added = parent.addChild(std::move(copy));
+    plan.noteCopyDone();
+    return added;
 }
 
 }  // namespace eng

@@ -12,6 +12,10 @@ inline Template makeTemplate(std::string name, Rect rect = {}) {
     return std::make_shared<View>(std::move(name), rect);
 }
 
+// A copy of `src`'s own state (name, place, flags) with room for `components` components
+// and `children` children, none of them copied yet.
+std::unique_ptr<View> copyViewAlone(const View& src, size_t components, size_t children);
+
 // Deep-copies `templ` (components included, references inside it re-pointed at the
 // copies) and appends the copy as the last child of `parent`, keeping its local layout.
 View& instantiate(const View& templ, View& parent);

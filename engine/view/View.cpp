@@ -149,8 +149,8 @@ void View::attach(std::unique_ptr<Component> component) {
 }
 
 void View::sweep() {
-    if (std::erase_if(components_, [](auto& c) { return c->destroyed(); }) > 0) ++TreeRevision::shape;
-    std::erase_if(children_, [](auto& c) { return c->destroyPending_; });  // their destructors count
+    if (components_.eraseIf([](auto& c) { return c->destroyed(); }) > 0) ++TreeRevision::shape;
+    children_.eraseIf([](auto& c) { return c->destroyPending_; });  // their destructors count
     for (auto& ch : children_) ch->sweep();
 }
 

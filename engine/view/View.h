@@ -7,6 +7,7 @@
 #include "engine/backend/Geometry.h"
 #include "engine/view/Component.h"
 #include "engine/view/ObjectMemory.h"
+#include "engine/view/OwningList.h"
 
 namespace eng {
 
@@ -33,8 +34,8 @@ struct LayoutMotion {
 
 class View;
 // A view's children and components, in the memory of the view's own template copy.
-using ViewList = std::vector<std::unique_ptr<View>, ObjectAllocator<std::unique_ptr<View>>>;
-using ComponentList = std::vector<std::unique_ptr<Component>, ObjectAllocator<std::unique_ptr<Component>>>;
+using ViewList = OwningList<View>;
+using ComponentList = OwningList<Component>;
 
 // A named view object: an active flag, a parent, ordered children, a rectangle and
 // components. `rect` is local: x and y are the top-left corner relative to the parent's
@@ -177,7 +178,10 @@ public:
     void sweep();
 
 private:
-    friend std::unique_ptr<View> copyOf(const View&, CloneMap&);
+    friend std::unique_ptr<View> copyViewAlone(const View&, size_t, size_t);
+    // For copyViewAlone: the name copied straight into place.
+    struct CopiedName {};
+    View(CopiedName, const std::string& name, Rect r) : rect(r), name_(name) {}
     std::string name_;
     bool active_ = true;
     bool destroyPending_ = false;

@@ -33,6 +33,13 @@ TEST(TextCase, SimpleMappingOfEachCodePoint) {
     }
 }
 
+// Plain ASCII takes a shorter way than text with other letters: both must map alike.
+TEST(TextCase, AsciiMapsAsWithinOtherText) {
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
+    EXPECT_EQ(TextCase::upper(ascii) + "É", TextCase::upper(ascii + "é"));
+}
+
 TEST(TextCase, CasingKeepsTheLengthOfEveryCatalogueText) {
     using T = TranslateVariableText;
     for (const auto* key : {&T::m_rate2, &T::m_close2, &T::m_help, &T::m_languageLabel,
@@ -49,6 +56,10 @@ TEST(TextCase, CodePointsCutByCharacterNotByte) {
     EXPECT_EQ(TextCase::codePoints("a\xF0\x9F\x98\x80"),
               (std::vector<std::string>{"a", "\xF0\x9F\x98\x80"}));
     EXPECT_TRUE(TextCase::codePoints("").empty());
+    EXPECT_EQ(TextCase::codePoints("größe", 2), (std::vector<std::string>{"gr", "öß", "e"}));
+    EXPECT_EQ(TextCase::codePoints("\xD0" "a\xC0", 2), (std::vector<std::string>{"\xEF\xBF\xBD" "a", "\xEF\xBF\xBD"}))
+        << "an ill-formed sequence counts as one character of a pair";
+    EXPECT_TRUE(TextCase::codePoints("", 2).empty());
     EXPECT_EQ(TextCase::length("Größe"), 5u);
     EXPECT_EQ(TextCase::length("ПЕРЕТАСОВАТЬ"), 12u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -233,4 +234,67 @@ TEST(Template, SlabsGoBackOnceEveryPartCutFromThemIsGone) {
     EXPECT_EQ(copy.childCount(), 1200u);
     kept.reset();
     EXPECT_LE(eng::ObjectMemory::slabsHeld(), before + 1);
+}
+
+namespace {
+
+// A tree as copied: each view's name, its live components' count and its children.
+std::string shapeOf(const eng::View& v) {
+    std::string out = v.name() + std::to_string(std::count_if(v.components().begin(), v.components().end(),
+                                                              [](auto& c) { return !c->destroyed(); }));
+    std::string inner;
+    for (auto& ch : v.children())
+        if (!ch->destroyPending()) inner += (inner.empty() ? "" : ",") + shapeOf(*ch);
+    return inner.empty() ? out : out + "(" + inner + ")";
+}
+
+}  // namespace
+
+// What was read of a template serves its next copies; any change of it since, made in any
+// way, between copies of other templates or not, shows in the next copy.
+TEST(Template, EachCopyFollowsItsTemplateAsItIsNow) {
+    struct Case {
+        const char* change;
+        void (*apply)(eng::View& templ, eng::View& elsewhere, std::unique_ptr<eng::View>& kept);
+    };
+    const Case cases[] = {
+        {"none", [](eng::View&, eng::View&, std::unique_ptr<eng::View>&) {}},
+        {"a tree elsewhere changed", [](eng::View&, eng::View& e, std::unique_ptr<eng::View>&) { e.addChild("X"); }},
+        {"a component added", [](eng::View& t, eng::View&, std::unique_ptr<eng::View>&) { t.find("A")->add<eng::Label>("a", 1); }},
+        {"a component removed", [](eng::View& t, eng::View&, std::unique_ptr<eng::View>&) { t.find("B")->get<eng::Label>()->destroySelf(); }},
+        {"a view added", [](eng::View& t, eng::View&, std::unique_ptr<eng::View>&) { t.find("B")->addChild("D"); }},
+        {"a view marked for removal", [](eng::View& t, eng::View&, std::unique_ptr<eng::View>&) { t.find("A")->destroyLater(); }},
+        {"views reordered", [](eng::View& t, eng::View&, std::unique_ptr<eng::View>&) { t.find("B")->setSiblingIndex(0); }},
+        {"a view taken out", [](eng::View& t, eng::View&, std::unique_ptr<eng::View>& k) { k = t.find("C")->detach(); }},
+        {"swept", [](eng::View& t, eng::View&, std::unique_ptr<eng::View>&) {
+             t.find("C")->destroyLater();
+             t.get<eng::Label>()->destroySelf();
+             t.sweep();
+         }},
+    };
+    for (const Case& c : cases) {
+        eng::View board("Board");
+        eng::View& elsewhere = board.addChild("Elsewhere");
+        eng::Template templ = eng::makeTemplate("Tile");
+        templ->add<eng::Label>("t", 1);
+        templ->addChild("A").add<eng::Label>("a", 1);
+        templ->addChild("B").add<eng::Label>("b", 1);
+        templ->find("B")->addChild("C").add<eng::Label>("c", 1);
+        eng::Template other = eng::makeTemplate("Other");
+        other->addChild("O");
+        eng::Template third = eng::makeTemplate("Third");
+        eng::instantiate(templ, board);
+        eng::instantiate(templ, board);
+        std::unique_ptr<eng::View> kept;
+        c.apply(*templ, elsewhere, kept);
+        EXPECT_EQ(shapeOf(eng::instantiate(templ, board)), shapeOf(*templ)) << c.change;
+        // Other templates copied in between (the third one displaces what was read of the
+        // first), each time after one more change.
+        for (const eng::Template& between : {other, third}) {
+            eng::instantiate(between, board);
+            templ->addChild("E").add<eng::Label>("e", 1);
+            EXPECT_EQ(shapeOf(eng::instantiate(templ, board)), shapeOf(*templ)) << c.change;
+        }
+        EXPECT_EQ(shapeOf(eng::instantiate(other, board)), "Other0(O0)");
+    }
 }
