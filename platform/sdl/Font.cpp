@@ -28,18 +28,26 @@ TTF_Font* Font::atSize(int pixels) {
         open_.splice(open_.begin(), open_, it->second);
         return it->second->font;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
-    if (!font) return nullptr;
-    // Light hinting keeps advances close to the outline's, so widths scale with the size.
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_Font* font = nullptr;
+    if (open_.size() >= kMaxOpenSizes) {
+        // The least used size gives its face to the new one: a face opened anew has its tables
+        // read and the hinter's view of its glyphs made again, many times the cost of a new
+        // size (in the browser several milliseconds), for the same glyphs.
+        const Open last = open_.back();
+        bySize_.erase(last.pixels);
+        open_.pop_back();
+        if (TTF_SetFontSize(last.font, pixels) == 0) font = last.font;
+        else TTF_CloseFont(last.font);
+    }
+    if (!font) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+        font = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
+        if (!font) return nullptr;
+        // Light hinting keeps advances close to the outline's, so widths scale with the size.
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
     open_.push_front({pixels, font});
     bySize_[pixels] = open_.begin();
-    if (open_.size() > kMaxOpenSizes) {
-        bySize_.erase(open_.back().pixels);
-        TTF_CloseFont(open_.back().font);
-        open_.pop_back();
-    }
     return font;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/sdl/Font.h"
 #include "platform/sdl/OffscreenCanvas.h"
@@ -53,6 +54,37 @@ TEST(GameFont, MetricsScaleWithTheSizeAndGrowWithTheText) {
     EXPECT_GT(metrics.lineWidth("Добро пожаловать!", 60), w60);
     EXPECT_EQ(metrics.lineWidth("", 60), 0);
     EXPECT_EQ(metrics.lineWidth("abc", 0), 0);
+}
+
+// A zoom clip asks for more sizes than are kept open: a new size then takes over the face
+// of the least used one. Its glyphs must be those of the face opened afresh at that size.
+TEST(GameFont, ASizeOnAReusedFaceDrawsWhatAFreshOpenDraws) {
+    eng::sdl::SdlLibrary sdl;
+    eng::sdl::Font zoomed(kFont);
+    auto pixels = [](TTF_Font* f, const char* text) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text, SDL_Color{20, 40, 60, 255});
+        EXPECT_NE(s, nullptr);
+        std::vector<uint8_t> out;
+        if (!s) return out;
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+            out.insert(out.end(), row, row + s->w * 4);
+        }
+        out.push_back(static_cast<uint8_t>(s->w)), out.push_back(static_cast<uint8_t>(s->h));
+        SDL_FreeSurface(s);
+        return out;
+    };
+    const int sizes = static_cast<int>(eng::sdl::Font::kMaxOpenSizes) * 2 + 5;
+    for (int px = 8; px < 8 + sizes; ++px) {
+        SCOPED_TRACE(px);
+        const auto drawn = pixels(zoomed.atSize(px), "Zebra ÉÀ ёж");
+        eng::sdl::Font fresh(kFont);
+        EXPECT_EQ(drawn, pixels(fresh.atSize(px), "Zebra ÉÀ ёж"));
+        EXPECT_EQ(zoomed.lineWidth("Wolf", px), fresh.lineWidth("Wolf", px));
+    }
+    // And back to a size that was let go.
+    EXPECT_EQ(pixels(zoomed.atSize(9), "Zebra"), pixels(eng::sdl::Font(kFont).atSize(9), "Zebra"));
 }
 
 TEST(GameFont, AMissingOrBrokenFileIsAnErrorNamingIt) {
