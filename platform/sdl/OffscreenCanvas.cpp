@@ -65,6 +65,7 @@ int OffscreenCanvas::width() const { return impl_->surface->w; }
 int OffscreenCanvas::height() const { return impl_->surface->h; }
 long OffscreenCanvas::framesDrawn() const { return impl_->renderer->framesDrawn(); }
 const std::vector<Letterbox::PixelRect>& OffscreenCanvas::lastDamage() const { return impl_->renderer->lastDamage(); }
+long OffscreenCanvas::layerPicturesMade() const { return impl_->renderer->layerPicturesMade(); }
 void OffscreenCanvas::swapRedAndBlue(bool swap) { impl_->renderer->swapRedAndBlue(swap); }
 
 bool OffscreenCanvas::savePng(const std::string& path, std::string* error) {

@@ -65,6 +65,8 @@ public:
     long framesDrawn() const;
     // The rectangles the last draw changed (SdlRenderer::lastDamage).
     const std::vector<Letterbox::PixelRect>& lastDamage() const;
+    // How many pictures of layers have been made so far (SdlRenderer::layerPicturesMade).
+    long layerPicturesMade() const;
     // Draws with red and blue swapped, as for a browser canvas (SdlRenderer::swapRedAndBlue);
     // before the first draw. pixel() and savePng() then give the two exchanged, as drawn.
     void swapRedAndBlue(bool swap);

@@ -43,6 +43,8 @@ public:
 
     const Letterbox& letterbox() const { return box_; }
     long framesDrawn() const { return frames_; }
+    // Pictures of layers made so far: each costs the layer's items drawn twice.
+    long layerPicturesMade() const { return layerPicturesMade_; }
     // What the last draw() changed in the target, in its pixels: rectangles that do not
     // overlap, inside the target, together holding every pixel that may differ from what
     // the target showed before that draw. Empty when the frame left every pixel as it was;
@@ -109,6 +111,7 @@ private:
         int x = 0, y = 0;
     };
     // The layer's items are drawn `shift` design units up and left of where they stand.
+    uint64_t layerKey(const DrawList& frame, size_t i, const Affine& toPixels, Vec2 shift);
     const LayerCache::Picture* layerPicture(const DrawList& frame, size_t i, const Affine& toPixels, Vec2 shift);
     // The layer's items in their form inside it, into `target` (opaque) whose top left pixel
     // is (x, y) of this one; false when one of them cannot be drawn there.
@@ -191,6 +194,7 @@ private:
     OpaqueCovers covers_;
     std::vector<Letterbox::PixelRect> damage_;
     long frames_ = 0;
+    long layerPicturesMade_ = 0;
     SDL_Surface* direct_ = nullptr;
     bool swapRedBlue_ = false;
     SDL_Window* window_ = nullptr;

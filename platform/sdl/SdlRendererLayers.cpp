@@ -70,13 +70,22 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
     const size_t n = frame.items.size();
     for (size_t i = hidden_; i < n; ++i) {
         const DrawItem& layer = frame.items[i];
-        if (layer.kind != DrawItem::Kind::Layer || i + 1 >= n || !insidePicture_[i + 1]) continue;
-        const size_t end = std::min(n, i + 1 + static_cast<size_t>(layer.layerItems));
+        if (layer.kind != DrawItem::Kind::Layer || i + 1 >= n) continue;
         // The picture is drawn in place at the top left pixel of the layer's rest box, so one
         // made there serves any tile that looks the same wherever it stands on the grid.
         const Vec2 corner = toPixels.apply({layer.rect.x, layer.rect.y});
         const int sx = static_cast<int>(std::floor(corner.x)), sy = static_cast<int>(std::floor(corner.y));
-        const LayerCache::Picture* pic = layerPicture(frame, i, toPixels, {sx / toPixels.a, sy / toPixels.d});
+        const Vec2 shift{sx / toPixels.a, sy / toPixels.d};
+        if (!insidePicture_[i + 1]) {
+            // Drawn item by item now, as it looks at rest: a picture made of it in an earlier
+            // motion is kept for the next one (the whole grid turning at once in a shuffle
+            // would otherwise make every tile's picture again in its first frame).
+            if (layer.layerItems > 0 && onlyMoved(layer) && LayerBlitter::vectorised())
+                layers_.find(layerKey(frame, i, toPixels, shift));
+            continue;
+        }
+        const size_t end = std::min(n, i + 1 + static_cast<size_t>(layer.layerItems));
+        const LayerCache::Picture* pic = layerPicture(frame, i, toPixels, shift);
         if (!pic || !pic->surface) {
             // Drawn item by item after all.
             for (size_t j = i + 1; j < end; ++j) {
@@ -104,13 +113,19 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
     }
 }
 
+uint64_t SdlRenderer::layerKey(const DrawList& frame, size_t i, const Affine& toPixels, Vec2 shift) {
+    const size_t end = std::min(frame.items.size(), i + 1 + static_cast<size_t>(frame.items[i].layerItems));
+    // Named by what its items draw inside it and where the pixel grid lies under it.
+    uint64_t key = mix(mix(0x9e3779b97f4a7c15ull, bitsOf(toPixels)), bitsOf(toPixels.tx) ^ bitsOf(toPixels.ty) << 32);
+    for (size_t j = i + 1; j < end; ++j) key = mix(key, BackdropCache::hash(inLayerForm(frame.items[j], shift)));
+    return key;
+}
+
 const LayerCache::Picture* SdlRenderer::layerPicture(const DrawList& frame, size_t i, const Affine& toPixels,
                                                      Vec2 shift) {
     const DrawItem& layer = frame.items[i];
     const size_t end = std::min(frame.items.size(), i + 1 + static_cast<size_t>(layer.layerItems));
-    // Named by what its items draw inside it and where the pixel grid lies under it.
-    uint64_t key = mix(mix(0x9e3779b97f4a7c15ull, bitsOf(toPixels)), bitsOf(toPixels.tx) ^ bitsOf(toPixels.ty) << 32);
-    for (size_t j = i + 1; j < end; ++j) key = mix(key, BackdropCache::hash(inLayerForm(frame.items[j], shift)));
+    const uint64_t key = layerKey(frame, i, toPixels, shift);
     if (const LayerCache::Picture* kept = layers_.find(key)) return kept;
 
     // Its box: every item's footprint at rest, wherever the clips would cut it.
@@ -146,6 +161,7 @@ const LayerCache::Picture* SdlRenderer::layerPicture(const DrawList& frame, size
     }
     LayerCache::combine(black, white);
     SDL_FreeSurface(white);
+    ++layerPicturesMade_;
     return layers_.keep(key, {black, all.x0, all.y0});
 }
 

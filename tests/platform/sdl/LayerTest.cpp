@@ -186,6 +186,35 @@ TEST(Layer, DrawnInPartEqualsDrawnWhole) {
     }
 }
 
+// A tile turned, then at rest for a while as other things move, then turned again (the
+// grid's shuffle after the board's opening): its picture is made once if it kept its look,
+// and made anew once its look at rest changed and the old picture went.
+TEST(Layer, APictureLastsWhileItsTileIsDrawnAtRestLookingTheSame) {
+    if (!eng::sdl::LayerBlitter::vectorised()) GTEST_SKIP() << "layers are drawn item by item here";
+    const eng::Color blue{0.2f, 0.2f, 0.6f, 1}, orange{0.9f, 0.5f, 0.1f, 1};
+    const struct Case {
+        const char* name;
+        eng::Color atRest;
+        long made;
+    } cases[] = {{"same look", blue, 1}, {"selected meanwhile", orange, 2}};
+    const Affine turned = around(kTile.centre(), Affine::rotate(10));
+    for (const Case& c : cases) {
+        Canvas canvas(kFont, kW, kH);
+        canvas.draw(tile(turned, 1, blue));
+        for (int k = 0; k < 8; ++k) {
+            DrawList f = tile({}, 1, c.atRest);
+            DrawItem mark;
+            mark.kind = DrawItem::Kind::Rect;
+            mark.rect = {100.0f + 40 * k, 1300, 120, 120};
+            mark.color = {0.9f, 0.3f, 0.1f, 1};
+            f.items.push_back(mark);
+            canvas.draw(f);
+        }
+        canvas.draw(tile(turned, 1, blue));
+        EXPECT_EQ(canvas.layerPicturesMade(), c.made) << c.name;
+    }
+}
+
 SDL_Surface* argb(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
 // Over black a pixel holds its colour times its alpha; over white, what shines through: the
