@@ -108,7 +108,7 @@ private:
     // A picture and where this frame's layer places it: (x, y) pixels from where it was made.
     struct PlacedPicture {
         const LayerCache::Picture* picture = nullptr;
-        int x = 0, y = 0;
+        float x = 0, y = 0;
     };
     // The layer's items are drawn `shift` design units up and left of where they stand.
     uint64_t layerKey(const DrawList& frame, size_t i, const Affine& toPixels, Vec2 shift);

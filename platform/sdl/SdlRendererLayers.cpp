@@ -71,11 +71,11 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
     for (size_t i = hidden_; i < n; ++i) {
         const DrawItem& layer = frame.items[i];
         if (layer.kind != DrawItem::Kind::Layer || i + 1 >= n) continue;
-        // The picture is drawn in place at the top left pixel of the layer's rest box, so one
-        // made there serves any tile that looks the same wherever it stands on the grid.
+        // The picture is drawn with the top left corner of the layer's rest box on a pixel's
+        // corner, then placed where that corner is, so one made once serves every tile that
+        // looks the same wherever it stands on the grid (a shuffle moves them all).
         const Vec2 corner = toPixels.apply({layer.rect.x, layer.rect.y});
-        const int sx = static_cast<int>(std::floor(corner.x)), sy = static_cast<int>(std::floor(corner.y));
-        const Vec2 shift{sx / toPixels.a, sy / toPixels.d};
+        const Vec2 shift{(corner.x - toPixels.tx) / toPixels.a, (corner.y - toPixels.ty) / toPixels.d};
         if (!insidePicture_[i + 1]) {
             // Drawn item by item now, as it looks at rest: a picture made of it in an earlier
             // motion is kept for the next one (the whole grid turning at once in a shuffle
@@ -94,7 +94,7 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
             }
             continue;
         }
-        layerPictures_[i] = {pic, sx, sy};
+        layerPictures_[i] = {pic, corner.x - toPixels.tx, corner.y - toPixels.ty};
         // What the picture can reach through the layer's transform, its bilinear edge too.
         const Affine m = pictureMap(layer, layerPictures_[i], toPixels);
         const Rect box{0, 0, static_cast<float>(pic->surface->w), static_cast<float>(pic->surface->h)};
@@ -117,7 +117,14 @@ uint64_t SdlRenderer::layerKey(const DrawList& frame, size_t i, const Affine& to
     const size_t end = std::min(frame.items.size(), i + 1 + static_cast<size_t>(frame.items[i].layerItems));
     // Named by what its items draw inside it and where the pixel grid lies under it.
     uint64_t key = mix(mix(0x9e3779b97f4a7c15ull, bitsOf(toPixels)), bitsOf(toPixels.tx) ^ bitsOf(toPixels.ty) << 32);
-    for (size_t j = i + 1; j < end; ++j) key = mix(key, BackdropCache::hash(inLayerForm(frame.items[j], shift)));
+    // Positions a little apart only by rounding (a tile's parts placed from where it stands)
+    // name the same picture.
+    auto near = [](float& v) { v = std::round(v * 256) / 256; };
+    for (size_t j = i + 1; j < end; ++j) {
+        DrawItem& it = const_cast<DrawItem&>(inLayerForm(frame.items[j], shift));
+        for (float* v : {&it.rect.x, &it.rect.y, &it.rect.w, &it.rect.h, &it.transform.tx, &it.transform.ty}) near(*v);
+        key = mix(key, BackdropCache::hash(it));
+    }
     return key;
 }
 
@@ -204,7 +211,7 @@ Affine SdlRenderer::pictureMap(const DrawItem& layer, const PlacedPicture& place
     Affine toDesign;
     toPixels.invert(toDesign);
     return toPixels * layer.transform * toDesign *
-           Affine::translate(static_cast<float>(placed.picture->x + placed.x), static_cast<float>(placed.picture->y + placed.y));
+           Affine::translate(static_cast<float>(placed.picture->x) + placed.x, static_cast<float>(placed.picture->y) + placed.y);
 }
 
 void SdlRenderer::drawLayer(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels) {
