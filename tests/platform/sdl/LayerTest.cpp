@@ -162,6 +162,15 @@ TEST(Layer, FadedIsOneObjectWithCleanEdges) {
     }
 }
 
+// Frame k's other change, clear of the tile: a square that steps along below it.
+DrawItem markBeside(int k) {
+    DrawItem mark;
+    mark.kind = DrawItem::Kind::Rect;
+    mark.rect = {100.0f + 40 * k, 1300, 120, 120};
+    mark.color = {0.9f, 0.3f, 0.1f, 1};
+    return mark;
+}
+
 // Frames of a layer that grows, turns and fades while another item changes beside it, drawn
 // in part where they changed, equal each frame drawn whole.
 TEST(Layer, DrawnInPartEqualsDrawnWhole) {
@@ -171,11 +180,7 @@ TEST(Layer, DrawnInPartEqualsDrawnWhole) {
         const float turn = k < 6 ? 0 : 4.0f * (k - 6);
         DrawList f = tile(Affine::translate(6.0f * k, 0) * around(c, Affine::rotate(turn) * Affine::scale(0.5f + 0.05f * k)),
                           std::min(1.0f, 0.2f + 0.1f * k));
-        DrawItem mark;
-        mark.kind = DrawItem::Kind::Rect;
-        mark.rect = {100.0f + 40 * k, 1300, 120, 120};
-        mark.color = {0.9f, 0.3f, 0.1f, 1};
-        f.items.push_back(mark);
+        f.items.push_back(markBeside(k));
         kept.draw(f);
         Canvas fresh(kFont, kW, kH);
         fresh.draw(f);
@@ -203,11 +208,7 @@ TEST(Layer, APictureLastsWhileItsTileIsDrawnAtRestLookingTheSame) {
         canvas.draw(tile(turned, 1, blue));
         for (int k = 0; k < 8; ++k) {
             DrawList f = tile({}, 1, c.atRest);
-            DrawItem mark;
-            mark.kind = DrawItem::Kind::Rect;
-            mark.rect = {100.0f + 40 * k, 1300, 120, 120};
-            mark.color = {0.9f, 0.3f, 0.1f, 1};
-            f.items.push_back(mark);
+            f.items.push_back(markBeside(k));
             canvas.draw(f);
         }
         canvas.draw(tile(turned, 1, blue));
