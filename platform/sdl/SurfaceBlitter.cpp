@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 // The loops are built twice, for plain x86-64 and for AVX2, and the loader picks the one the
 // processor runs: integer arithmetic, so both write the same pixels.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
@@ -15,11 +21,70 @@
 namespace eng::sdl {
 namespace {
 
+// A translucent fill a few pixels at once, each channel in a 16-bit lane: the same rounded
+// (d * (255 - a) + c * a + 128) / 255 as `over`, which splits the channels into two words
+// only to fit them in 32-bit arithmetic. The fading windows' dimmers and cards cover most of
+// the screen several times over in a frame. Returns how many pixels of the row it filled.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+const bool kFillVectors = __builtin_cpu_supports("avx2");
+
+__attribute__((target("avx2"))) inline __m256i overChannels(__m256i d, __m256i keep, __m256i lift) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(d, keep), lift);
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int overVectors(uint32_t* p, int n, uint32_t argb) {
+    const int a = static_cast<int>(argb >> 24);
+    const __m256i lift = _mm256_set1_epi64x(static_cast<long long>(
+        (uint64_t{((argb >> 16) & 0xFF) * a + 0x80} << 32) | (uint64_t{((argb >> 8) & 0xFF) * a + 0x80} << 16) |
+        ((argb & 0xFF) * a + 0x80)));
+    const __m256i keep = _mm256_set1_epi16(static_cast<int16_t>(255 - a)), zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + x));
+        const __m256i out = _mm256_packus_epi16(overChannels(_mm256_unpacklo_epi8(d, zero), keep, lift),
+                                                  overChannels(_mm256_unpackhi_epi8(d, zero), keep, lift));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x), _mm256_or_si256(out, opaque));
+    }
+    return x;
+}
+#elif defined(__wasm_simd128__)
+constexpr bool kFillVectors = true;
+
+inline v128_t overChannels(v128_t d, v128_t keep, v128_t lift) {
+    const v128_t t = wasm_i16x8_add(wasm_i16x8_mul(d, keep), lift);
+    return wasm_u16x8_shr(wasm_i16x8_add(t, wasm_u16x8_shr(t, 8)), 8);
+}
+
+int overVectors(uint32_t* p, int n, uint32_t argb) {
+    const uint32_t a = argb >> 24;
+    const v128_t lift = wasm_u16x8_make(static_cast<uint16_t>((argb & 0xFF) * a + 0x80), static_cast<uint16_t>(((argb >> 8) & 0xFF) * a + 0x80),
+                                        static_cast<uint16_t>(((argb >> 16) & 0xFF) * a + 0x80), 0,
+                                        static_cast<uint16_t>((argb & 0xFF) * a + 0x80), static_cast<uint16_t>(((argb >> 8) & 0xFF) * a + 0x80),
+                                        static_cast<uint16_t>(((argb >> 16) & 0xFF) * a + 0x80), 0);
+    const v128_t keep = wasm_u16x8_splat(static_cast<uint16_t>(255 - a)), opaque = wasm_u32x4_splat(0xFF000000u);
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const v128_t d = wasm_v128_load(p + x);
+        const v128_t out = wasm_u8x16_narrow_i16x8(overChannels(wasm_u16x8_extend_low_u8x16(d), keep, lift),
+                                                         overChannels(wasm_u16x8_extend_high_u8x16(d), keep, lift));
+        wasm_v128_store(p + x, wasm_v128_or(out, opaque));
+    }
+    return x;
+}
+#else
+constexpr bool kFillVectors = false;
+
+int overVectors(uint32_t*, int, uint32_t) { return 0; }
+#endif
+
 QUILLMERE_PIXEL_LOOP void overRows(SDL_Surface* s, int x0, int y0, int x1, int y1, uint32_t argb) {
     const uint32_t a = argb >> 24;
     for (int y = y0; y < y1; ++y) {
         uint32_t* p = SurfaceBlitter::row(s, y);
-        for (int x = x0; x < x1; ++x) p[x] = SurfaceBlitter::over(p[x], argb, a);
+        const int done = kFillVectors ? overVectors(p + x0, x1 - x0, argb) : 0;
+        for (int x = x0 + done; x < x1; ++x) p[x] = SurfaceBlitter::over(p[x], argb, a);
     }
 }
 
