@@ -15,30 +15,19 @@
 
 namespace eng {
 
-struct Slab {
-    std::size_t live = 0;  // objects cut from it and not yet freed
-    bool current = true;   // new parts may still be cut from it
-    char* next = nullptr;
-    char* end = nullptr;
-};
+using object_memory::currentSlab;
+using object_memory::Header;
+using object_memory::kLargestShared;
+using object_memory::openScopes;
+using object_memory::Slab;
 
 namespace {
 
-struct Header {
-    Slab* slab;  // null: an allocation of its own
-#if defined(__SANITIZE_ADDRESS__)
-    std::size_t bytes;
-#endif
-};
 static_assert(sizeof(Header) <= ObjectMemory::footprint(0));
 
 // The slab's own record, rounded so that what is cut after it stays aligned.
 constexpr std::size_t kSlabHead = ObjectMemory::footprint(sizeof(Slab)) - ObjectMemory::footprint(0);
-// A part bigger than this gets an allocation of its own rather than ending a slab early.
-constexpr std::size_t kLargestShared = ObjectMemory::kSlabBytes / 4;
 
-thread_local Slab* currentSlab = nullptr;
-thread_local int openScopes = 0;
 thread_local std::size_t heldSlabs = 0;
 
 void freeSlab(Slab* s) {
@@ -94,7 +83,7 @@ char* place(char* at, Slab* slab, [[maybe_unused]] std::size_t bytes) {
 
 }  // namespace
 
-void* ObjectMemory::allocate(std::size_t bytes) {
+void* ObjectMemory::allocateElsewhere(std::size_t bytes) {
     const std::size_t need = footprint(bytes);
     if (openScopes > 0 && need <= kLargestShared) {
         Slab* s = currentSlab;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <new>
 
 namespace eng {
 
@@ -50,7 +51,61 @@ public:
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
     };
+
+private:
+    // A new slab, or an allocation of the part's own.
+    static void* allocateElsewhere(std::size_t bytes);
 };
+
+namespace object_memory {
+
+struct Slab {
+    std::size_t live = 0;  // objects cut from it and not yet freed
+    bool current = true;   // new parts may still be cut from it
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
+struct Header {
+    Slab* slab;  // null: an allocation of its own
+#if defined(__SANITIZE_ADDRESS__)
+    std::size_t bytes;
+#endif
+};
+
+// The thread's slab being cut and its open scopes (ObjectMemory.cpp keeps them).
+inline thread_local Slab* currentSlab = nullptr;
+inline thread_local int openScopes = 0;
+
+// A part bigger than this gets an allocation of its own rather than ending a slab early.
+inline constexpr std::size_t kLargestShared = ObjectMemory::kSlabBytes / 4;
+
+// A part cut from the current slab, or null when a scope is not open, the part is too big to
+// share a slab or the slab is full (then ObjectMemory.cpp takes over). Inline: a board's
+// build cuts some fifty thousand parts.
+inline void* cutFromCurrent(std::size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    static_cast<void>(bytes);
+    return nullptr;  // poisoning the rest, out of line
+#else
+    const std::size_t need = kHeader + roundUp(bytes);
+    Slab* s = currentSlab;
+    if (openScopes == 0 || need > kLargestShared || !s || static_cast<std::size_t>(s->end - s->next) < need)
+        return nullptr;
+    char* at = s->next;
+    s->next += need;
+    ++s->live;
+    new (at) Header{s};
+    return at + kHeader;
+#endif
+}
+
+}  // namespace object_memory
+
+inline void* ObjectMemory::allocate(std::size_t bytes) {
+    if (void* p = object_memory::cutFromCurrent(bytes)) return p;
+    return allocateElsewhere(bytes);
+}
 
 // Lets the standard containers inside a view take their buffers from ObjectMemory.
 template <class T>

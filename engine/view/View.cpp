@@ -26,13 +26,6 @@ View::~View() {
     children_.clear();
 }
 
-View& View::addChild(std::unique_ptr<View> child) {
-    ++TreeRevision::shape;
-    child->parent_ = this;
-    children_.push_back(std::move(child));
-    return *children_.back();
-}
-
 View& View::addChild(std::string name, Rect r) {
     return addChild(std::make_unique<View>(std::move(name), r));
 }
@@ -148,12 +141,6 @@ View* View::findPath(std::string_view path) const {
         at = next;
     }
     return const_cast<View*>(at);
-}
-
-void View::attach(std::unique_ptr<Component> component) {
-    ++TreeRevision::shape;
-    component->view_ = this;
-    components_.push_back(std::move(component));
 }
 
 void View::sweep() {

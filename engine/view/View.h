@@ -8,6 +8,7 @@
 #include "engine/view/Component.h"
 #include "engine/view/ObjectMemory.h"
 #include "engine/view/OwningList.h"
+#include "engine/view/TreeRevision.h"
 
 namespace eng {
 
@@ -57,8 +58,14 @@ public:
 
     // ---- hierarchy
     View* parent() const { return parent_; }
-    // Appends `child` as the last child and returns it.
-    View& addChild(std::unique_ptr<View> child);
+    // Appends `child` as the last child and returns it. (Inline: a board's build adds
+    // thousands of views.)
+    View& addChild(std::unique_ptr<View> child) {
+        ++TreeRevision::shape;
+        child->parent_ = this;
+        children_.push_back(std::move(child));
+        return *children_.back();
+    }
     View& addChild(std::string name, Rect rect = {});
     size_t childCount() const { return children_.size(); }
     View& child(size_t index) const { return *children_.at(index); }
@@ -120,7 +127,11 @@ public:
         attach(std::move(c));
         return ref;
     }
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component) {
+        ++TreeRevision::shape;
+        component->view_ = this;
+        components_.push_back(std::move(component));
+    }
     const ComponentList& components() const { return components_; }
     // On this view.
     template <class T>
