@@ -1,5 +1,9 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/backend/Geometry.h"
@@ -53,9 +57,71 @@ struct DrawItem {
     Affine inLayer;
     float alphaInLayer = 1;
     // Every field: a frame equal to the last one is not drawn again. (DrawListBuilder::next
-    // resets the fields one by one: a new field is reset there too.)
-    bool operator==(const DrawItem&) const = default;
+    // resets the fields one by one: a new field is reset there too, and joins a run below.)
+    bool operator==(const DrawItem& o) const {
+        // Most items of a frame equal the last frame's: their plain fields are compared as
+        // three runs of bytes, and only where the bytes differ field by field (0 equals -0).
+        // Bytes alike draw alike, so an item holding a NaN equals itself here.
+        return (sameBytes(o) && picture == o.picture && lines == o.lines) || sameFields(o);
+    }
+
+private:
+    bool sameBytes(const DrawItem& o) const;
+    template <size_t From, size_t To>
+    bool sameRun(const DrawItem& o) const;
+    bool sameFields(const DrawItem& o) const {
+        return kind == o.kind && rect == o.rect && transform == o.transform && color == o.color &&
+               cornerRadius == o.cornerRadius && outline == o.outline && picture == o.picture &&
+               preserveAspect == o.preserveAspect && lines == o.lines && fontSize == o.fontSize &&
+               align == o.align && rim == o.rim && hasClip == o.hasClip && clip == o.clip &&
+               layerItems == o.layerItems && inLayer == o.inLayer && alphaInLayer == o.alphaInLayer;
+    }
 };
+
+// The runs of fields without padding between them that sameBytes compares (a field added
+// anywhere must be placed in one of them or compared on its own).
+static_assert(std::is_standard_layout_v<DrawItem>);
+static_assert(offsetof(DrawItem, rect) == sizeof(DrawItem::kind) &&
+              offsetof(DrawItem, transform) == offsetof(DrawItem, rect) + sizeof(Rect) &&
+              offsetof(DrawItem, color) == offsetof(DrawItem, transform) + sizeof(Affine) &&
+              offsetof(DrawItem, cornerRadius) == offsetof(DrawItem, color) + sizeof(Color) &&
+              offsetof(DrawItem, outline) == offsetof(DrawItem, cornerRadius) + sizeof(float));
+static_assert(offsetof(DrawItem, align) == offsetof(DrawItem, fontSize) + sizeof(float) &&
+              offsetof(DrawItem, rim) == offsetof(DrawItem, align) + sizeof(TextAlign));
+static_assert(offsetof(DrawItem, layerItems) == offsetof(DrawItem, clip) + sizeof(Rect) &&
+              offsetof(DrawItem, inLayer) == offsetof(DrawItem, layerItems) + sizeof(int) &&
+              offsetof(DrawItem, alphaInLayer) == offsetof(DrawItem, inLayer) + sizeof(Affine));
+static_assert(sizeof(DrawItem) == offsetof(DrawItem, alphaInLayer) + sizeof(float),
+              "a field added at the end joins the last run");
+static_assert(sizeof(Rect) == 4 * sizeof(float) && sizeof(Affine) == 6 * sizeof(float) &&
+              sizeof(Color) == 4 * sizeof(float) && sizeof(TextRim) == 7 * sizeof(float), "no padding inside");
+
+// The bytes [From, To) of both items alike: sixteen at a time (the last sixteen may overlap
+// the ones before), the differences gathered without a branch.
+template <size_t From, size_t To>
+inline bool DrawItem::sameRun(const DrawItem& o) const {
+    static_assert(To - From >= 16);
+    using Lanes = std::uint64_t __attribute__((vector_size(16)));
+    const char* a = reinterpret_cast<const char*>(this);
+    const char* b = reinterpret_cast<const char*>(&o);
+    Lanes diff{};
+    constexpr size_t kWhole = (To - From) / 16, kLast = (To - From) % 16 != 0;
+#pragma GCC unroll 8
+    for (size_t k = 0; k < kWhole + kLast; ++k) {
+        const size_t at = k < kWhole ? From + 16 * k : To - 16;
+        Lanes x, y;
+        std::memcpy(&x, a + at, 16);
+        std::memcpy(&y, b + at, 16);
+        diff |= x ^ y;
+    }
+    return (diff[0] | diff[1]) == 0;
+}
+
+inline bool DrawItem::sameBytes(const DrawItem& o) const {
+    return sameRun<0, offsetof(DrawItem, outline) + sizeof(float)>(o) && preserveAspect == o.preserveAspect &&
+           hasClip == o.hasClip && sameRun<offsetof(DrawItem, fontSize), offsetof(DrawItem, rim) + sizeof(TextRim)>(o) &&
+           sameRun<offsetof(DrawItem, clip), sizeof(DrawItem)>(o);
+}
 
 struct DrawList {
     Color background{0.99f, 0.96f, 0.90f, 1};

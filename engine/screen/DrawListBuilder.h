@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/backend/DrawList.h"
@@ -6,6 +7,7 @@
 
 namespace eng {
 
+class Label;
 class TextMetrics;
 
 // Turns shown views into draw items, layer by layer, each view before its children:
@@ -37,13 +39,27 @@ private:
         bool inLayer = false;
         Affine layerTransform;
         float layerAlpha = 1;
+        // Below a view drawing near its rectangle whose grown rectangle lies inside `clip`:
+        // nothing here lies far outside it.
+        bool wellInside = false;
     };
     void visit(const View& v, const Context& parent, DrawList& out);
-    // The next item, reset to its defaults (its text and picture buffers kept).
-    DrawItem& next(DrawList& out);
+    // The next item, with what every item has set and the rest reset to its defaults (its
+    // text and picture buffers kept).
+    DrawItem& next(DrawList& out, DrawItem::Kind kind, const Rect& box, const Affine& transform, const Color& color,
+                   const Context& parent);
+    void grow(DrawList& out);
+    // Whether the label's rim is drawn under its text.
+    bool rimShows(const Label& label);
     TextMetrics& metrics_;
     bool cull_;
     size_t used_ = 0;
+    struct RimPair {
+        Color text, rim;
+        bool shows;
+    };
+    std::array<RimPair, 4> rims_;
+    size_t rimsKnown_ = 0;
 };
 
 }  // namespace eng

@@ -22,14 +22,15 @@ public:
     static void blend(SDL_Surface* target, int x, int y, const SDL_Surface* source, Box from, Box clip,
                       uint8_t alpha);
 
-    // The same copy with SDL's own blending arithmetic (its blitter for 32-bit pixels with
-    // alpha on x86-64), which truncates where `blend` rounds: for what SDL has drawn until
-    // now and must look as it did. The target's alpha follows SDL's too.
+    // The same copy with SDL's own blending arithmetic (its blitters for 32-bit pixels with
+    // alpha on x86-64, and without MMX in the browser), which truncates where `blend` rounds:
+    // for what SDL has drawn until now and must look as it did. The target's alpha follows
+    // SDL's too.
     static void blendAsSdl(SDL_Surface* target, int x, int y, const SDL_Surface* source, Box from, Box clip,
                            uint8_t alpha);
     // Whether blendAsSdl is the very arithmetic SDL uses on this machine.
     static constexpr bool kBlendsAsSdl =
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__EMSCRIPTEN__)
         true;
 #else
         false;

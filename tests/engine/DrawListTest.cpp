@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <new>
 
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
@@ -125,11 +128,13 @@ TEST(DrawList, ARimGoesUnderLightTextOnlyAndSpacesShowOnlyWhereAsked) {
         {"A B", eng::Color::white(), false, false, {"A B"}, false},    // a plain label
         {"AB", eng::Color{0.95f, 0.82f, 0, 1}, true, false, {"AB"}, true},  // light, not white
         {"AB", eng::Color{0.2f, 0.16f, 0.3f, 1}, true, false, {"AB"}, false},  // ink a shade off the rim
+        {"AB", eng::Color::white(), true, false, {"AB"}, false},  // white again, over a light rim (below)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         auto& label = rt.root().addChild("L" + std::to_string(i), {0, 100.0f * i, 500, 100}).add<eng::Label>(
             cases[i].text, 60, cases[i].color);
         if (cases[i].rimmed) label.rim = rim;
+        if (i + 1 == std::size(cases)) label.rim.color = {0.9f, 0.9f, 0.85f, 1};
         label.showSpaces = cases[i].showSpaces;
     }
     runner.stepFrames(1);
@@ -138,7 +143,7 @@ TEST(DrawList, ARimGoesUnderLightTextOnlyAndSpacesShowOnlyWhereAsked) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].text);
         EXPECT_EQ(items[i].lines, cases[i].lines);
-        EXPECT_EQ(items[i].rim == rim, cases[i].drawnWithRim);
+        EXPECT_EQ(items[i].rim == rim && i + 1 < std::size(cases), cases[i].drawnWithRim);
         EXPECT_EQ(items[i].rim.width > 0, cases[i].drawnWithRim);
         EXPECT_EQ(rt.root().find("L" + std::to_string(i))->get<eng::Label>()->text, cases[i].text)
             << "the label keeps its text";
@@ -175,6 +180,25 @@ TEST(DrawList, ATileFarOutsideItsScrollAreaIsLeftOutWithAllItHolds) {
     }
     EXPECT_EQ(rects, 6) << "two rectangles for each of three tiles";
     EXPECT_EQ(texts, 3);
+}
+
+// A tile lying well inside its scroll area has nothing far outside it, but a scroll area of
+// its own still leaves out what lies far outside that.
+TEST(DrawList, AScrollAreaWithinATileInSightLeavesOutWhatLiesFarOutsideIt) {
+    eng::HeadlessRunner runner;
+    eng::View& list = runner.runtime().root().addChild("List", {0, 0, 1080, 1920});
+    list.add<eng::ScrollArea>();
+    eng::View& tile = list.addChild("Tile", {400, 800, 160, 160});
+    tile.drawsNearRect = true;
+    tile.add<eng::Image>();
+    eng::View& strip = tile.addChild("Strip", {0, 0, 160, 40});
+    strip.add<eng::ScrollArea>();
+    strip.addChild("Near", {0, 0, 20, 20}).add<eng::Image>();
+    strip.addChild("Far", {0, 200, 20, 20}).add<eng::Image>();  // within the tile's reach
+    runner.stepFrames(1);
+    const auto& items = runner.renderer().last.items;
+    ASSERT_EQ(items.size(), 2u) << "the tile and the near square";
+    EXPECT_EQ(items[1].rect, (eng::Rect{400, 800, 20, 20}));
 }
 
 // A view drawn as one layer: a Layer item counting what its subtree draws, then those items
@@ -247,4 +271,68 @@ TEST(DrawList, AViewDrawnAsOneLayerListsItsItemsWithTheirFormInsideIt) {
     EXPECT_NEAR(layered[2].inLayer.apply(centre).x, centre.x, 1e-3f);
     EXPECT_NEAR(std::fabs(layered[2].inLayer.apply({252, 780}).y - 780), 72 * std::sin(45 * 3.14159265f / 180), 1e-2f);
     EXPECT_NEAR(layered[3].inLayer.a * layered[3].inLayer.d - layered[3].inLayer.b * layered[3].inLayer.c, 4, 1e-4f);
+}
+
+// Frames are compared item by item to tell whether anything changed: every field counts,
+// a zero equals a negative zero, and the bytes between fields do not count.
+TEST(DrawItem, EqualsAnotherExactlyWhenEveryFieldDoes) {
+    eng::DrawItem base;
+    base.kind = eng::DrawItem::Kind::Text;
+    base.rect = {1, 2, 3, 4};
+    base.transform = {1, 0, 0, 1, 5, 6};
+    base.color = {0.1f, 0.2f, 0.3f, 0.4f};
+    base.picture = "a.png";
+    base.lines = {"AB", "CD"};
+    base.fontSize = 40;
+    base.rim.width = 0.1f;
+    base.hasClip = true;
+    base.clip = {0, 0, 100, 100};
+    base.alphaInLayer = 0.5f;
+    struct Case {
+        const char* field;
+        std::function<void(eng::DrawItem&)> change;
+    };
+    const Case cases[] = {
+        {"kind", [](eng::DrawItem& it) { it.kind = eng::DrawItem::Kind::Picture; }},
+        {"rect", [](eng::DrawItem& it) { it.rect.h = 5; }},
+        {"transform", [](eng::DrawItem& it) { it.transform.ty = 7; }},
+        {"color", [](eng::DrawItem& it) { it.color.a = 1; }},
+        {"cornerRadius", [](eng::DrawItem& it) { it.cornerRadius = 2; }},
+        {"outline", [](eng::DrawItem& it) { it.outline = 2; }},
+        {"picture", [](eng::DrawItem& it) { it.picture = "b.png"; }},
+        {"preserveAspect", [](eng::DrawItem& it) { it.preserveAspect = true; }},
+        {"lines", [](eng::DrawItem& it) { it.lines.back() = "CE"; }},
+        {"fontSize", [](eng::DrawItem& it) { it.fontSize = 41; }},
+        {"align", [](eng::DrawItem& it) { it.align = eng::TextAlign::Left; }},
+        {"rim", [](eng::DrawItem& it) { it.rim.dropAlpha = 0.6f; }},
+        {"hasClip", [](eng::DrawItem& it) { it.hasClip = false; }},
+        {"clip", [](eng::DrawItem& it) { it.clip.x = 1; }},
+        {"layerItems", [](eng::DrawItem& it) { it.layerItems = 3; }},
+        {"inLayer", [](eng::DrawItem& it) { it.inLayer.tx = 1; }},
+        {"alphaInLayer", [](eng::DrawItem& it) { it.alphaInLayer = 0.25f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        eng::DrawItem other = base;
+        EXPECT_EQ(other, base);
+        c.change(other);
+        EXPECT_NE(other, base);
+        EXPECT_NE(base, other);
+    }
+
+    eng::DrawItem signedZero = base;
+    signedZero.transform.b = -0.0f;
+    EXPECT_EQ(signedZero, base);
+
+    // The same fields in objects made over different bytes: what lies between them differs.
+    alignas(eng::DrawItem) unsigned char zeros[sizeof(eng::DrawItem)], ones[sizeof(eng::DrawItem)];
+    std::memset(zeros, 0, sizeof zeros);
+    std::memset(ones, 0xff, sizeof ones);
+    auto* a = new (zeros) eng::DrawItem;
+    auto* b = new (ones) eng::DrawItem;
+    *a = base;
+    *b = base;
+    EXPECT_EQ(*a, *b);
+    a->~DrawItem();
+    b->~DrawItem();
 }

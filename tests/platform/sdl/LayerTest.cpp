@@ -250,6 +250,45 @@ TEST(LayerCache, TellsColourAndAlphaFromTheLayerOverBlackAndOverWhite) {
     SDL_FreeSurface(white);
 }
 
+// Pictures are combined several pixels at once where the processor can, the rest of a row
+// one by one: every pair of pixels must come out the same either way, white darker than
+// black (rounding) and every alpha's clamp included.
+TEST(LayerCache, CombinesEveryPixelPairAlikeAtAnyPlaceInARow) {
+    eng::sdl::SdlLibrary sdl;
+    const int width = 19;  // two vectors' worth and a tail, whatever the vectors' width
+    std::vector<std::pair<uint32_t, uint32_t>> pairs = {
+        {0xFF000000u, 0xFFFFFFFFu}, {0xFF336699u, 0xFF336699u}, {0xFF808080u, 0xFF7F7F7Fu},
+        {0xFF010203u, 0xFF000000u}, {0xFFFFFFFFu, 0xFF000000u}, {0xFF404040u, 0xFFC0C0C0u},
+    };
+    uint32_t seed = 12345;
+    for (int k = 0; k < 3000; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        const uint32_t b = seed;
+        seed = seed * 1664525u + 1013904223u;
+        // Over white no darker than over black but now and then, as drawing gives.
+        const uint32_t w = k % 7 == 0 ? seed : (b | (seed & 0x3F3F3F3Fu));
+        pairs.push_back({b | 0xFF000000u, w | 0xFF000000u});
+    }
+    const int rows = static_cast<int>(pairs.size());
+    SDL_Surface* black = argb(width, rows);
+    SDL_Surface* white = argb(width, rows);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < width; ++x) {
+            eng::sdl::SurfaceBlitter::row(black, y)[x] = pairs[y].first;
+            eng::sdl::SurfaceBlitter::row(white, y)[x] = pairs[y].second;
+        }
+    eng::sdl::LayerCache::combine(black, white);
+    long differ = 0;
+    for (int y = 0; y < rows; ++y) {
+        const uint32_t* row = eng::sdl::SurfaceBlitter::row(black, y);
+        for (int x = 0; x < width; ++x) differ += row[x] != row[width - 1];
+        EXPECT_LE(row[0] & 0xFF, row[0] >> 24) << "premultiplied";
+    }
+    EXPECT_EQ(differ, 0);
+    SDL_FreeSurface(black);
+    SDL_FreeSurface(white);
+}
+
 TEST(LayerCache, LetsGoOfTheLeastRecentlyUsedOnceOverItsBudgetAndOfWhatIsNotUsed) {
     eng::sdl::SdlLibrary sdl;
     const size_t one = 4 * 10 * 10;  // a 10 x 10 picture

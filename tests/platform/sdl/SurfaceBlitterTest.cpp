@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SurfaceBlitter.h"
@@ -52,5 +53,46 @@ TEST_P(BlendAsSdl, GivesSdlsOwnPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, BlendAsSdl, testing::Values(255, 254, 128, 1),
                          [](const testing::TestParamInfo<int>& info) { return "alpha" + std::to_string(info.param); });
+
+}  // namespace
+
+// A translucent fill is drawn several pixels at a time where the processor can: every
+// width and start round the vector's width must give `over`'s pixel everywhere inside the
+// box and clip, and leave every pixel outside them as it was.
+namespace {
+
+struct FillCase {
+    int x, w;
+    uint32_t argb;
+};
+
+TEST(TranslucentFill, GivesOverPixelByPixelAtEveryWidthAndStart) {
+    eng::sdl::SdlLibrary sdl;
+    const int W = 64, H = 6;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    const FillCase cases[] = {{0, 1, 0x80FFFFFFu},  {1, 3, 0x01000000u},  {2, 4, 0xFE123456u}, {3, 7, 0x7F00FF00u},
+                              {0, 8, 0x9CFF8040u},  {5, 9, 0x2D102030u},  {7, 17, 0xFCFCF5E6u}, {0, 64, 0x40FF0000u},
+                              {13, 51, 0xC00000FFu}, {9, 33, 0xFF808080u - 0x01000000u}};
+    for (const FillCase& c : cases) {
+        uint32_t seed = c.argb ^ static_cast<uint32_t>(c.x * 131 + c.w);
+        std::vector<uint32_t> before(W * H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                before[y * W + x] = *at(s, x, y) = seed | 0xFF000000u;
+            }
+        // Rows 1 to 4 asked for; the clip cuts the last one off.
+        SurfaceBlitter::fill(s, {c.x, 1, c.w, 4}, {0, 0, W, 4}, c.argb);
+        long wrong = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const bool inside = x >= c.x && x < c.x + c.w && y >= 1 && y < 4;
+                const uint32_t want = inside ? SurfaceBlitter::over(before[y * W + x], c.argb, c.argb >> 24) : before[y * W + x];
+                wrong += *at(s, x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "fill of " << std::hex << c.argb << std::dec << " at x " << c.x << ", " << c.w << " wide";
+    }
+    SDL_FreeSurface(s);
+}
 
 }  // namespace
