@@ -62,7 +62,7 @@ void CreateImageTile::ImageInstantiate(int ind, const std::string& im) {
         return;
     }
     eng::View& tile = eng::instantiate(TileImage, *ParentImageTransform);
-    tile.setName("Photo" + std::to_string(ind));
+    tile.setName("Photo", ind);
     textTile = view().get<CreateTextTile>();
     if (auto* inside = tile.find("ImageInside"); inside && textTile) {
         eng::View* count = inside->find("countWords");

@@ -110,7 +110,7 @@ void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
         tile.destroyLater();
         return;
     }
-    if (creatorTiles) tile.setName("Tile" + std::to_string(creatorTiles->TilesContainer.size()));
+    if (creatorTiles) tile.setName("Tile", static_cast<long long>(creatorTiles->TilesContainer.size()));
     comp->slice = TextCase::upper(chartext);
     if (auto* label = tile.getInChildren<eng::Label>()) label->text = comp->slice;
     comp->indexbutton = ind;

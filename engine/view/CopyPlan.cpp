@@ -44,6 +44,8 @@ void CopyPlan::make(const View& templ) {
     }
     std::sort(originals_.begin(), originals_.end(), [](const Original& a, const Original& b) { return a.at < b.at; });
     copies_.assign(nodes_.size() + parts_.size(), nullptr);
+    seen_.clear();
+    seenHolds_ = false;
 }
 
 void CopyPlan::add(const View& v) {
@@ -120,12 +122,46 @@ std::unique_ptr<View> CopyPlan::copyNode(size_t& node, size_t& part) {
     return copy;
 }
 
-void* CopyPlan::find(const void* p) const {
+const CopyPlan::Original* CopyPlan::originalAt(const void* p) const {
     auto it = std::lower_bound(originals_.begin(), originals_.end(), p,
                                [](const Original& o, const void* key) { return o.at < key; });
-    if (it == originals_.end() || it->at != p) return const_cast<void*>(p);
-    void* copy = copies_[it->copy];
-    return it->whole ? dynamic_cast<void*>(static_cast<Component*>(copy)) : copy;
+    return it == originals_.end() || it->at != p ? nullptr : &*it;
+}
+
+void* CopyPlan::copyOf(uint32_t copy, bool whole) const {
+    void* c = copies_[copy];
+    return whole ? dynamic_cast<void*>(static_cast<Component*>(c)) : c;
+}
+
+void CopyPlan::beginRepoint() {
+    cursor_ = 0;
+    strayed_ = false;
+    recording_ = !seenHolds_;
+    if (recording_) seen_.clear();
+}
+
+void* CopyPlan::repoint(const void* p, bool& stale) {
+    if (!recording_ && !strayed_ && cursor_ < seen_.size() && seen_[cursor_].original == p) {
+        const Seen& s = seen_[cursor_++];
+        stale |= s.stale;
+        return s.copy == kKept ? const_cast<void*>(p) : copyOf(s.copy, s.whole);
+    }
+    // Not as in the copy before (the first copy, or a reference that changed since): looked up.
+    const Original* o = originalAt(p);
+    const Seen s{p, o ? o->copy : kKept, o && o->whole, !o && intoOriginal(p)};
+    if (recording_)
+        seen_.push_back(s);
+    else
+        strayed_ = true;
+    ++cursor_;
+    stale |= s.stale;
+    return s.copy == kKept ? const_cast<void*>(p) : copyOf(s.copy, s.whole);
+}
+
+void CopyPlan::endRepoint() {
+    // A copy that strayed from the answers kept, or visited more or fewer references, has its
+    // own answers kept next time.
+    seenHolds_ = recording_ || (!strayed_ && cursor_ == seen_.size());
 }
 
 bool CopyPlan::intoOriginal(const void* p) const {

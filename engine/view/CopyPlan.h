@@ -31,10 +31,14 @@ public:
     // A new copy of the template, references not yet re-pointed (see find).
     std::unique_ptr<View> copy();
 
-    // As CloneMap, for the copy made last: the copy of `p` when `p` is a view or component of
-    // the template, else `p`; whether `p` points anywhere into one of them.
-    void* find(const void* p) const;
-    bool intoOriginal(const void* p) const;
+    // Re-pointing the copy made last, its references visited in the same order for every
+    // copy: between begin and end, as CloneMap would, the copy of each `p` in turn when `p` is
+    // a view or component of the template, else `p`, with `stale` set when `p` still points
+    // anywhere into one of them. The answers of one copy are kept and serve the next copies
+    // while their references are the same.
+    void beginRepoint();
+    void* repoint(const void* p, bool& stale);
+    void endRepoint();
 
 private:
     struct Node {
@@ -55,6 +59,17 @@ private:
         size_t size;  // the bytes that count as inside it
     };
 
+    // A reference as re-pointed in a copy before: to the copy of copies_[copy], or kept.
+    struct Seen {
+        const void* original;
+        uint32_t copy;
+        bool whole;
+        bool stale;
+    };
+    static constexpr uint32_t kKept = ~uint32_t{0};
+    const Original* originalAt(const void* p) const;
+    bool intoOriginal(const void* p) const;
+    void* copyOf(uint32_t copy, bool whole) const;
     void add(const View& v);
     bool matches(const View& v, size_t& node, size_t& part) const;
     std::unique_ptr<View> copyNode(size_t& node, size_t& part);
@@ -66,6 +81,10 @@ private:
     std::vector<Part> parts_;
     std::vector<Original> originals_;  // sorted by address
     std::vector<void*> copies_;        // views by node, then components by part
+    std::vector<Seen> seen_;           // the references in visiting order
+    size_t cursor_ = 0;
+    bool seenHolds_ = false;  // seen_ tells every reference of a copy
+    bool recording_ = false, strayed_ = false;
 };
 
 }  // namespace eng

@@ -114,6 +114,17 @@ private:
     const Map& map_;
 };
 
+// The same for a copy made by a plan, which answers from the copy before where it can.
+class PlanRepointer final : public References {
+public:
+    explicit PlanRepointer(CopyPlan& plan) : plan_(plan) {}
+    bool stale = false;
+
+private:
+    void* visit(const void* p) override { return plan_.repoint(p, stale); }
+    CopyPlan& plan_;
+};
+
 // The component types already told to point into their template.
 std::set<std::string, std::less<>>& toldStale() {
     static std::set<std::string, std::less<>> told;
@@ -142,10 +153,10 @@ Plans& copyPlans() {
 
 // Runs once the whole subtree is copied. A copy still pointing into its template acts on the
 // template, which no one sees; told once per component type, as one template makes many copies.
-template <class Map>
-void repointAll(View& v, const Map& map, const std::string& templ) {
+template <class Repoint, class Map>
+void repointAll(View& v, Map& map, const std::string& templ) {
     for (auto& c : v.components()) {
-        Repointer<Map> repoint(map);
+        Repoint repoint(map);
         c->references(repoint);
         if (!repoint.stale) continue;
         std::string type = TreeDump::typeName(*c);
@@ -153,7 +164,7 @@ void repointAll(View& v, const Map& map, const std::string& templ) {
             Log::error("A copy of \"" + templ + "\" still points into the template: " + type + " on \"" +
                        v.name() + "\" refers to a part of a view or component there");
     }
-    for (auto& ch : v.children()) repointAll(*ch, map, templ);
+    for (auto& ch : v.children()) repointAll<Repoint>(*ch, map, templ);
 }
 
 }  // namespace
@@ -167,7 +178,7 @@ View& instantiate(const View& templ, View& parent) {
             ObjectMemory::Scope cutFromSlabs;
             copy = copyOf(templ, map);
         }
-        repointAll(*copy, map, templ.name());
+        repointAll<Repointer<CloneMap>>(*copy, map, templ.name());
         return parent.addChild(std::move(copy));
     }
     plans.inUse = true;
@@ -183,7 +194,9 @@ View& instantiate(const View& templ, View& parent) {
         ObjectMemory::Scope cutFromSlabs;
         copy = plan.copy();
     }
-    repointAll(*copy, plan, templ.name());
+    plan.beginRepoint();
+    repointAll<PlanRepointer>(*copy, plan, templ.name());
+    plan.endRepoint();
     View& added = parent.addChild(std::move(copy));
     plan.noteCopyDone();
     return added;

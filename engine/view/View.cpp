@@ -1,6 +1,7 @@
 #include "engine/view/View.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/process/ProcessValues.h"
@@ -76,6 +77,13 @@ std::string View::path() const {
     std::string out = name_;
     for (const View* v = parent_; v->parent_; v = v->parent_) out = v->name_ + "/" + out;
     return out;
+}
+
+void View::setName(std::string_view prefix, long long number) {
+    char digits[20];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    name_.assign(prefix);
+    name_.append(digits, static_cast<size_t>(end - digits));
 }
 
 bool View::activeInHierarchy() const {

@@ -52,6 +52,8 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    // `prefix` followed by `number` in decimal ("Tile12"), written in place.
+    void setName(std::string_view prefix, long long number);
 
     // ---- hierarchy
     View* parent() const { return parent_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,45 @@ TEST(Template, InstantiateDeepCopiesAndRepointsReferencesIntoTheCopy) {
     EXPECT_EQ(label.text, "ab") << "the copy is independent of the template";
     a.get<eng::Button>()->click();
     EXPECT_EQ(clicks, 1) << "tap handlers are copied";
+}
+
+// Copy after copy of one template, its component's references changed in between without
+// any view or component added or moved: each copy points at its own parts as the template
+// does at the time.
+TEST(Template, EachCopyPointsWhereItsTemplatePointsAtTheTime) {
+    eng::View board("Board");
+    eng::View& elsewhere = board.addChild("Elsewhere");
+    eng::Template templ = eng::makeTemplate("Tile");
+    eng::View& face = templ->addChild("Face");
+    eng::View& check = templ->addChild("Check");
+    auto& label = face.add<eng::Label>("ab", 70);
+    auto& wired = templ->add<Wired>();
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<const char*> parts;  // by name; "" for the view outside
+    };
+    const Step steps[] = {
+        {"first", [&] { wired.face = &face, wired.parts = {&check, &elsewhere}; }, {"Check", ""}},
+        {"the same again", [] {}, {"Check", ""}},
+        {"another view", [&] { wired.face = &check; }, {"Check", ""}},
+        {"one more part", [&] { wired.parts.push_back(&face); }, {"Check", "", "Face"}},
+        {"the same again", [] {}, {"Check", "", "Face"}},
+        {"fewer parts", [&] { wired.parts = {&face}; }, {"Face"}},
+        {"a part outside", [&] { wired.parts = {&elsewhere}, wired.caption = &label; }, {""}},
+        {"the same again", [] {}, {""}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        eng::View& copy = eng::instantiate(templ, board);
+        const auto* w = copy.get<Wired>();
+        EXPECT_EQ(w->face, wired.face == &face ? copy.find("Face") : copy.find("Check"));
+        EXPECT_EQ(w->caption, wired.caption ? copy.find("Face")->get<eng::Label>() : nullptr);
+        ASSERT_EQ(w->parts.size(), step.parts.size());
+        for (size_t i = 0; i < step.parts.size(); ++i)
+            EXPECT_EQ(w->parts[i], *step.parts[i] ? copy.find(step.parts[i]) : &elsewhere) << i;
+    }
 }
 
 // A copy's handler lists live in the copy's slab: each copy keeps the template's handlers

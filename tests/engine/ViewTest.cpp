@@ -76,6 +76,26 @@ TEST(View, MoveChildrenEndsInTheOrderOfTheSameMovesOneAtATime) {
     }
 }
 
+// A numbered name replaces the whole name, whatever it held.
+TEST(View, ANumberedNameIsThePrefixAndTheNumberAlone) {
+    const struct {
+        const char* before;
+        const char* prefix;
+        long long number;
+        const char* after;
+    } cases[] = {
+        {"TextTile", "Tile", 0, "Tile0"},
+        {"ImageTile", "Photo", 4006, "Photo4006"},
+        {"A name longer than a short string keeps in place", "Tile", 12, "Tile12"},
+        {"", "", -3, "-3"},
+    };
+    for (const auto& c : cases) {
+        View v(c.before);
+        v.setName(c.prefix, c.number);
+        EXPECT_EQ(v.name(), c.after);
+    }
+}
+
 TEST(View, FindSearchesDepthFirstBelowAndIncludesInactiveViews) {
     View root("Board");
     View& grid = root.addChild("Grid");
