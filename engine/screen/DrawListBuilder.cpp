@@ -158,10 +158,14 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
         }
         return &it;
     };
+    // One look at each component's kind: the scroll area, if any, is found on the way.
+    const ScrollArea* area = nullptr;
     for (auto& c : v.components()) {
         if (c->destroyed()) continue;
         Component* comp = c.get();
-        if (auto* img = View::as<Image>(comp)) {
+        const ComponentKind kind = comp->kind();
+        if (kind == ComponentKind::Image) {
+            auto* img = static_cast<Image*>(comp);
             if (img->color.a * ctx.alpha <= 0) continue;
             DrawItem* it = item(img->picture.empty() ? DrawItem::Kind::Rect : DrawItem::Kind::Picture, r, img->color);
             if (!it) continue;
@@ -169,7 +173,8 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
             it->outline = img->outline;
             it->picture = img->picture;
             it->preserveAspect = img->preserveAspect;
-        } else if (auto* label = View::as<Label>(comp)) {
+        } else if (kind == ComponentKind::Label) {
+            auto* label = static_cast<Label*>(comp);
             if (label->text.empty() || label->color.a * ctx.alpha <= 0) continue;
             DrawItem* it = item(DrawItem::Kind::Text, r, label->color);
             if (!it) continue;
@@ -179,15 +184,18 @@ void DrawListBuilder::visit(const View& v, const Context& parent, DrawList& out)
             it->align = label->align;
             // A rim sets light text off its face; under dark text it would only thicken it.
             if (label->rim.width > 0 && rimShows(*label)) it->rim = label->rim;
-        } else if (auto* bar = View::as<ProgressBar>(comp)) {
+        } else if (kind == ComponentKind::ProgressBar) {
+            auto* bar = static_cast<ProgressBar*>(comp);
             if (DrawItem* back = item(DrawItem::Kind::Rect, r, bar->backColor)) back->cornerRadius = bar->cornerRadius;
             float f = bar->fraction();
             if (f <= 0) continue;
             if (DrawItem* fill = item(DrawItem::Kind::Rect, {r.x, r.y, r.w * f, r.h}, bar->fillColor))
                 fill->cornerRadius = bar->cornerRadius;
+        } else if (kind == ComponentKind::ScrollArea && !area) {
+            area = static_cast<const ScrollArea*>(comp);
         }
     }
-    if (auto* area = v.get<ScrollArea>()) {
+    if (area) {
         const Rect band = area->shownBand(r);
         ctx.clip = parent.hasClip ? intersect(parent.clip, band) : band;
         ctx.hasClip = true;

@@ -30,7 +30,10 @@ std::unique_ptr<View> makeLayer(const char* name) {
     return std::make_unique<View>(name, Rect{0, 0, kDesignWidth, kDesignHeight});
 }
 
-bool live(Behaviour* b) { return !b->destroyed() && b->view().activeInHierarchy(); }
+// For what a list of shown behaviours or animators holds: listed while the trees had shape
+// `listed`, they are all still shown while no tree has changed shape since (an active flag
+// is a change of shape), which spares a walk up to the root for each.
+bool stillShown(const View& v, std::uint64_t listed) { return TreeRevision::shape == listed || v.activeInHierarchy(); }
 
 bool inTree(const View& root, const View* v) {
     if (&root == v) return true;
@@ -131,12 +134,16 @@ FrameLists& Runtime::lists() {
 }
 
 void Runtime::startBecameActive() {
+    const auto& shown = lists().shownBehaviours();
+    // Most frames start nothing.
+    if (std::all_of(shown.begin(), shown.end(), [](Behaviour* b) { return b->started() && b->awoken(); })) return;
     // A copy: an awake() or start() that adds views changes the lists; those start next time.
-    startList_ = lists().shownBehaviours();
+    startList_ = shown;
+    const std::uint64_t listed = TreeRevision::shape;
     for (Behaviour* b : startList_)
-        if (!b->awoken() && live(b)) b->runAwake();
+        if (!b->awoken() && !b->destroyed() && stillShown(b->view(), listed)) b->runAwake();
     for (Behaviour* b : startList_)
-        if (!b->started() && live(b)) b->runStart();
+        if (!b->started() && !b->destroyed() && stillShown(b->view(), listed)) b->runStart();
 }
 
 bool Runtime::giveBackToCatcher() {
@@ -187,8 +194,9 @@ void Runtime::runStep(float dt, bool readInput) {
     // Each phase works on a copy of its list as it stood when the phase began, as the views
     // it touches may change the trees' shape.
     phaseBehaviours_ = lists().shownBehaviours();
+    std::uint64_t listed = TreeRevision::shape;
     for (Behaviour* b : phaseBehaviours_)
-        if (b->started() && live(b)) b->update(dt);
+        if (b->started() && !b->destroyed() && stillShown(b->view(), listed)) b->update(dt);
 
     // Routines run whether or not their view is shown; they stop only with their behaviour.
     phaseBehaviours_ = lists().allBehaviours();
@@ -196,8 +204,9 @@ void Runtime::runStep(float dt, bool readInput) {
         if (!b->destroyed()) b->tickRoutines(time_);
 
     phaseAnimators_ = lists().animators();
+    listed = TreeRevision::shape;
     for (Animator* a : phaseAnimators_)
-        if (!a->destroyed() && a->view().activeInHierarchy()) a->advance(dt);
+        if (!a->destroyed() && stillShown(a->view(), listed)) a->advance(dt);
 
     startBecameActive();
 
@@ -240,11 +249,11 @@ double Runtime::computeRest(bool inputArrived) const {
     const FrameLists& lists = const_cast<Runtime*>(this)->lists();
     for (Animator* a : lists.animators())
         if (!a->destroyed() && a->isPlaying()) return 0;
-    for (Behaviour* b : lists.allBehaviours()) {
-        if (b->destroyed()) continue;
-        wake = std::min(wake, b->nextRoutineWake());
-        if (b->started() && live(b)) wake = std::min(wake, time_ + b->secondsUntilDue());
-    }
+    for (Behaviour* b : lists.allBehaviours())
+        if (!b->destroyed()) wake = std::min(wake, b->nextRoutineWake());
+    // Just listed: the shown behaviours are the live ones.
+    for (Behaviour* b : lists.shownBehaviours())
+        if (b->started() && !b->destroyed()) wake = std::min(wake, time_ + b->secondsUntilDue());
     return std::max(0.0, wake - time_);
 }
 

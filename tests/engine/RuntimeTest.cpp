@@ -85,6 +85,27 @@ TEST(Runtime, BehavioursStartOnceWhenFirstShownInExecutionOrderThenTreeOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"b.update", "a.update", "c.update"})) << "no second start";
 }
 
+// A behaviour that hides another's view (through an ancestor) in the middle of a frame: the
+// hidden one is not updated in that frame. One shown again waits for the next frame.
+TEST(Runtime, AViewHiddenDuringAStepIsLeftAloneForTheRestOfIt) {
+    eng::HeadlessRunner runner;
+    auto& rt = runner.runtime();
+    std::vector<std::string> journal;
+    auto& first = rt.root().addChild("First").add<Probe>(&journal, "first");
+    eng::View& panel = rt.root().addChild("Panel");
+    panel.addChild("Inner").add<Probe>(&journal, "inner");
+    runner.stepFrames(1);
+    journal.clear();
+
+    first.onUpdate = [&] { panel.setActive(false); };
+    runner.stepFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.update"}));
+    journal.clear();
+    first.onUpdate = [&] { panel.setActive(true); };
+    runner.stepFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.update", "first.update", "inner.update"}));
+}
+
 TEST(Runtime, ViewsAddedDuringAStepStartInThatStep) {
     eng::HeadlessRunner runner;
     auto& rt = runner.runtime();
