@@ -8,11 +8,25 @@
 namespace eng::sdl {
 namespace {
 
+// Eight bytes at a time: every frame hashes each of its hundreds of items.
 struct Hasher {
     uint64_t h = 1469598103934665603ull;
+    void word(uint64_t w) {
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
     void bytes(const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        for (; n >= 8; b += 8, n -= 8) {
+            uint64_t w;
+            std::memcpy(&w, b, 8);
+            word(w);
+        }
+        if (n > 0) {
+            uint64_t w = 0;
+            std::memcpy(&w, b, n);
+            word(w ^ uint64_t{n} << 56);
+        }
     }
     template <class T>
     void value(const T& v) { bytes(&v, sizeof v); }

@@ -54,9 +54,10 @@ __attribute__((target("avx2"))) inline __m256i alphas(__m256i x) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xFF), 0xFF);
 }
 
+// As p * (256 - f) + q * f: p * 256 + (q - p) * f, one multiplication fewer. The sum lies in
+// 0..65408, so the 16-bit lanes wrapping on the way give it exactly.
 __attribute__((target("avx2"))) inline __m256i mix16(__m256i p, __m256i q, __m256i f) {
-    const __m256i g = _mm256_sub_epi16(_mm256_set1_epi16(256), f);
-    const __m256i s = _mm256_add_epi16(_mm256_mullo_epi16(p, g), _mm256_mullo_epi16(q, f));
+    const __m256i s = _mm256_add_epi16(_mm256_slli_epi16(p, 8), _mm256_mullo_epi16(_mm256_sub_epi16(q, p), f));
     return _mm256_srli_epi16(_mm256_add_epi16(s, _mm256_set1_epi16(128)), 8);
 }
 
@@ -88,7 +89,12 @@ __attribute__((target("avx2"))) void stretch8(uint32_t* dst, const uint32_t* row
     const __m256i i = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
     __m256i l, r;
     const int first = at[0];
-    if (at[7] - first <= 15) {
+    if (at[7] - first <= 7) {
+        // Not shrunk: the eight pixels' texels and the ones after lie in nine.
+        const __m256i k = _mm256_sub_epi32(i, _mm256_set1_epi32(first));
+        l = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first)), k);
+        r = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first + 1)), k);
+    } else if (at[7] - first <= 15) {
         // Within sixteen texels (not shrunk below half): picked out of registers, no gather.
         const __m256i rel = _mm256_sub_epi32(i, _mm256_set1_epi32(first));
         const __m256i high = _mm256_cmpgt_epi32(rel, _mm256_set1_epi32(7));
@@ -109,10 +115,17 @@ __attribute__((target("avx2"))) void stretch8(uint32_t* dst, const uint32_t* row
         }
     }
     const __m256i f = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w));
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
     const __m256i fs[2] = {_mm256_unpacklo_epi32(f, f), _mm256_unpackhi_epi32(f, f)};
     const __m256i ls[2] = {_mm256_unpacklo_epi8(l, zero), _mm256_unpackhi_epi8(l, zero)};
     const __m256i rs[2] = {_mm256_unpacklo_epi8(r, zero), _mm256_unpackhi_epi8(r, zero)};
+    if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(_mm256_and_si256(l, r), 24),
+                                                           _mm256_set1_epi32(0xFF))) == -1) {
+        // Opaque at full alpha (a letter on its face): the mix hides the target, unread.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                            _mm256_packus_epi16(mix16(ls[0], rs[0], fs[0]), mix16(ls[1], rs[1], fs[1])));
+        return;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
     const __m256i ds[2] = {_mm256_unpacklo_epi8(d, zero), _mm256_unpackhi_epi8(d, zero)};
     __m256i out[2];
     for (int k = 0; k < 2; ++k) {

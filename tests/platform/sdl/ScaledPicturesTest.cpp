@@ -1,6 +1,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/SdlLibrary.h"
 
@@ -33,3 +40,95 @@ TEST(ScaledPictures, OneStretchPerSizeDrawnAndNoneKeptOnceItIsNoLongerDrawn) {
     EXPECT_EQ(scaled.size(), 0u);
     SDL_FreeSurface(source);
 }
+
+// The game's own bilinear stretch (the browser's) must give the pixels of SDL's plain loop to
+// the bit (the browser's SDL has only that one; the desktop's takes its SSE2 loop, which
+// rounds elsewhere): grown and shrunk, by whole and odd factors, from a part of the source,
+// down to one pixel. The reference samples pixel by pixel as that loop does.
+namespace {
+
+uint32_t* pixelAt(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch) + x;
+}
+
+// SDL's source position of each output pixel along one axis: 16.16 fixed point, held at the
+// edge pixels where it falls outside the source's pixel centres.
+std::vector<std::pair<int, int>> samples(int from, int to) {
+    const int step = static_cast<int>((static_cast<uint32_t>(from) << 16) / static_cast<uint32_t>(to));
+    int fp = static_cast<int>((int64_t{step} * 0x8000 + 0x8000) >> 16) - 0x8000;
+    std::vector<std::pair<int, int>> out;  // (index, weight of index + 1, of 128)
+    for (int i = 0; i < to; ++i, fp += step) {
+        const int index = static_cast<int>(static_cast<uint32_t>(fp) >> 16);
+        if (fp < 0)
+            out.push_back({0, 0});
+        else if (index > from - 2)
+            out.push_back({from - 2, 128});
+        else
+            out.push_back({index, static_cast<int>((static_cast<uint32_t>(fp) >> 9) & 127)});
+    }
+    return out;
+}
+
+void referenceStretch(SDL_Surface* source, SDL_Rect from, SDL_Surface* out) {
+    const auto across = samples(from.w, out->w), down = samples(from.h, out->h);
+    auto at = [&](int x, int y) {
+        // A one-pixel-wide source is sampled with the pixel before it at weight 0.
+        return *pixelAt(source, from.x + std::max(x, 0), from.y + std::max(y, 0));
+    };
+    for (int y = 0; y < out->h; ++y)
+        for (int x = 0; x < out->w; ++x) {
+            const auto [row, wy] = down[y];
+            const auto [col, wx] = across[x];
+            uint32_t result = 0;
+            for (int k = 0; k < 32; k += 8) {
+                auto mixed = [&](int c) {
+                    return (((at(c, row) >> k) & 0xFF) * uint32_t(128 - wy) + ((at(c, row + 1) >> k) & 0xFF) * uint32_t(wy)) >> 7;
+                };
+                result |= ((mixed(col) * uint32_t(128 - wx) + mixed(col + 1) * uint32_t(wx)) >> 7) << k;
+            }
+            *pixelAt(out, x, y) = result;
+        }
+}
+
+struct StretchCase {
+    SDL_Rect from;
+    int w, h;
+};
+
+TEST(LinearStretch, GivesTheSdlLoopsPixelsAtEverySize) {
+    eng::sdl::SdlLibrary sdl;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 70, 50, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(source);
+    uint32_t seed = 5;
+    for (int y = 0; y < source->h; ++y)
+        for (int x = 0; x < source->w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            // Noise with smooth stretches and the extremes, alpha included.
+            const uint32_t smooth = (uint32_t(x * 255 / 69) << 16) | (uint32_t(y * 5) << 8) | uint32_t((x + y) * 3 & 255);
+            *pixelAt(source, x, y) = (y % 3 == 0 ? seed : smooth) | ((x & 1) ? 0xFF000000u : (seed & 0xFF000000u));
+        }
+    const StretchCase cases[] = {
+        {{0, 0, 70, 50}, 140, 100}, {{0, 0, 70, 50}, 35, 25},   {{0, 0, 70, 50}, 71, 49}, {{0, 0, 70, 50}, 13, 7},
+        {{1, 1, 64, 48}, 177, 133}, {{1, 1, 64, 48}, 64, 48},   {{5, 3, 9, 4}, 3, 30},    {{0, 0, 70, 50}, 1, 1},
+        {{2, 7, 33, 2}, 70, 5},     {{0, 0, 70, 50}, 699, 3},
+    };
+    for (const StretchCase& c : cases) {
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        referenceStretch(source, c.from, theirs);
+        ASSERT_TRUE(eng::sdl::stretchLinear(source, c.from, ours));
+        long differ = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) differ += *pixelAt(ours, x, y) != *pixelAt(theirs, x, y);
+        EXPECT_EQ(differ, 0) << c.from.w << "x" << c.from.h << " at " << c.from.x << "," << c.from.y << " to " << c.w << "x" << c.h;
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+    // What SDL refuses: a part reaching past the source.
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_FALSE(eng::sdl::stretchLinear(source, {60, 0, 20, 10}, out));
+    SDL_FreeSurface(out);
+    SDL_FreeSurface(source);
+}
+
+}  // namespace
