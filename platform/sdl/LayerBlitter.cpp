@@ -115,10 +115,17 @@ __attribute__((target("avx2"))) void stretch8(uint32_t* dst, const uint32_t* row
         }
     }
     const __m256i f = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w));
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
     const __m256i fs[2] = {_mm256_unpacklo_epi32(f, f), _mm256_unpackhi_epi32(f, f)};
     const __m256i ls[2] = {_mm256_unpacklo_epi8(l, zero), _mm256_unpackhi_epi8(l, zero)};
     const __m256i rs[2] = {_mm256_unpacklo_epi8(r, zero), _mm256_unpackhi_epi8(r, zero)};
+    if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(_mm256_and_si256(l, r), 24),
+                                                           _mm256_set1_epi32(0xFF))) == -1) {
+        // Opaque at full alpha (a letter on its face): the mix hides the target, unread.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                            _mm256_packus_epi16(mix16(ls[0], rs[0], fs[0]), mix16(ls[1], rs[1], fs[1])));
+        return;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
     const __m256i ds[2] = {_mm256_unpacklo_epi8(d, zero), _mm256_unpackhi_epi8(d, zero)};
     __m256i out[2];
     for (int k = 0; k < 2; ++k) {
