@@ -110,4 +110,13 @@ bool stretchLinear(const SDL_Surface* source, const SDL_Rect& from, SDL_Surface*
     return true;
 }
 
+bool stretchAsSdl(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* to) {
+#if defined(__EMSCRIPTEN__)
+    return stretchLinear(source, from, to);
+#else
+    SDL_Rect part = from;
+    return SDL_SoftStretchLinear(source, &part, to, nullptr) == 0;
+#endif
+}
+
 }  // namespace eng::sdl

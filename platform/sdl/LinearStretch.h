@@ -12,4 +12,9 @@ namespace eng::sdl {
 // Fills the whole of `to` from the `from` part of `source`; false when SDL would refuse.
 bool stretchLinear(const SDL_Surface* source, const SDL_Rect& from, SDL_Surface* to);
 
+// The same stretch by SDL itself where it has vector loops for it (the desktop's SSE2 or
+// NEON), by stretchLinear where it has only the plain loop (the browser): SDL's pixels
+// either way, in a fraction of the time in the browser.
+bool stretchAsSdl(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* to);
+
 }  // namespace eng::sdl

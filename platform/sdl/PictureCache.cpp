@@ -9,6 +9,7 @@
 
 #include "engine/log/Log.h"
 #include "platform/sdl/CornerTextures.h"
+#include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/PictureHeader.h"
 #include "platform/sdl/SurfaceTexture.h"
 
@@ -144,7 +145,7 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
     // Halving with a linear filter averages each 2 x 2 block, so the smaller copy stays smooth.
     while (maxSide > 0 && rgba->w >= 2 * maxSide && rgba->h >= 2 * maxSide) {
         SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, rgba->w / 2, rgba->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!half || SDL_SoftStretchLinear(rgba, nullptr, half, nullptr) != 0) {
+        if (!half || !stretchAsSdl(rgba, {0, 0, rgba->w, rgba->h}, half)) {
             SDL_FreeSurface(half);
             break;
         }

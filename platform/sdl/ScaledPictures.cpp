@@ -7,20 +7,6 @@
 #include "platform/sdl/LinearStretch.h"
 
 namespace eng::sdl {
-namespace {
-
-// SDL's own stretch where it has vector loops for it; the browser's SDL has none, and the
-// same arithmetic in the game's loop takes a fraction of its time there.
-bool stretch(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* out) {
-#if defined(__EMSCRIPTEN__)
-    return stretchLinear(source, from, out);
-#else
-    SDL_Rect src = from;
-    return SDL_SoftStretchLinear(source, &src, out, nullptr) == 0;
-#endif
-}
-
-}  // namespace
 
 ScaledPictures::~ScaledPictures() {
     for (Entry& e : entries_) SDL_FreeSurface(e.surface);
@@ -34,7 +20,7 @@ SDL_Surface* ScaledPictures::get(uint64_t id, SDL_Surface* source, Area from, in
         }
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format);
     SDL_Rect src{from.x, from.y, from.w, from.h};
-    if (!out || !stretch(source, src, out)) {
+    if (!out || !stretchAsSdl(source, src, out)) {
         SDL_FreeSurface(out);
         return nullptr;
     }
