@@ -1,7 +1,6 @@
 #include "engine/view/ObjectMemory.h"
 
 #include <new>
-#include <cstring>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -61,9 +60,6 @@ Slab* startSlab() {
     s->next = raw + kSlabHead;
     s->end = s->next + ObjectMemory::kSlabBytes;
     QUILLMERE_POISON(s->next, ObjectMemory::kSlabBytes);
-#ifdef QM_ZERO
-    std::memset(s->next, 0, ObjectMemory::kSlabBytes);
-#endif
     currentSlab = s;
     ++heldSlabs;
     return s;
@@ -89,10 +85,6 @@ void* ObjectMemory::allocateElsewhere(std::size_t bytes) {
         Slab* s = currentSlab;
         if (!s || static_cast<std::size_t>(s->end - s->next) < need) s = startSlab();
         char* at = s->next;
-#ifdef QM_PREFETCH
-        __builtin_prefetch(at + QM_PREFETCH, 1);
-        __builtin_prefetch(at + QM_PREFETCH + 64, 1);
-#endif
         s->next += need;
         ++s->live;
         return place(at, s, bytes);
