@@ -27,6 +27,17 @@ struct SoftwareTarget {
     }
 };
 
+// SDL started, a folder for the pictures, and a renderer to make their textures with.
+class PictureCacheFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(renderer) << SDL_GetError(); }
+
+    eng::sdl::SdlLibrary sdl;
+    TempFolder folder;
+    SoftwareTarget canvas;
+    SDL_Renderer* renderer = canvas.renderer;
+};
+
 // Three 32 x 32 PNGs in the folder.
 std::vector<std::string> threePictures(const TempFolder& folder) {
     std::vector<std::string> paths;
@@ -48,12 +59,7 @@ std::string brokenPicture(const TempFolder& folder) {
 
 }  // namespace
 
-TEST(PictureCache, DropsWhatIsNoLongerDrawnAndKeepsTheRestAtTheSizeDrawn) {
-    eng::sdl::SdlLibrary sdl;
-    TempFolder folder;
-    SoftwareTarget canvas;
-    SDL_Renderer* renderer = canvas.renderer;
-    ASSERT_TRUE(renderer) << SDL_GetError();
+TEST_F(PictureCacheFixture, DropsWhatIsNoLongerDrawnAndKeepsTheRestAtTheSizeDrawn) {
     const std::vector<std::string> paths = threePictures(folder);
     const std::string broken = brokenPicture(folder);
     {
@@ -116,12 +122,7 @@ std::string jpegHeader(uint16_t w, uint16_t h) {
 
 // A header claiming a huge picture in a file of a few bytes: refused before the decoder
 // reserves memory for it, and logged once with the size it claims.
-TEST(PictureCache, APictureClaimingMoreThan4096PixelsASideIsRefusedFromItsHeader) {
-    eng::sdl::SdlLibrary sdl;
-    TempFolder folder;
-    SoftwareTarget canvas;
-    SDL_Renderer* renderer = canvas.renderer;
-    ASSERT_TRUE(renderer) << SDL_GetError();
+TEST_F(PictureCacheFixture, APictureClaimingMoreThan4096PixelsASideIsRefusedFromItsHeader) {
     SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 40, 24, 32, SDL_PIXELFORMAT_RGBA32);
     const std::string png = folder.path() + "/small.png", jpg = folder.path() + "/small.jpg";
     IMG_SavePNG(small, png.c_str());
@@ -168,15 +169,11 @@ TEST(PictureCache, APictureClaimingMoreThan4096PixelsASideIsRefusedFromItsHeader
 // A screen about to open has its pictures decoded ahead, in frames with time to spare: the
 // first use takes that decoding (the file is not read again), a picture held already is not
 // decoded twice, and one never used is let go.
-TEST(PictureCache, APictureDecodedAheadIsTakenByItsFirstUseOrLetGo) {
-    eng::sdl::SdlLibrary sdl;
-    TempFolder folder;
-    SoftwareTarget canvas;
-    ASSERT_TRUE(canvas.renderer) << SDL_GetError();
+TEST_F(PictureCacheFixture, APictureDecodedAheadIsTakenByItsFirstUseOrLetGo) {
     const std::vector<std::string> paths = threePictures(folder);
     const std::string broken = brokenPicture(folder);
     eng::LogCapture log;
-    eng::sdl::PictureCache cache(canvas.renderer);
+    eng::sdl::PictureCache cache(renderer);
 
     cache.decodeAhead(paths[0]);
     cache.decodeAhead(paths[0]);
