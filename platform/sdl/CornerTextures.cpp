@@ -29,6 +29,13 @@ float CornerTextures::coverage(int x, int y, int radius, int outline) {
     return std::max(outer - inner, 0.0f);
 }
 
+const CornerTextures::Corner* CornerTextures::find(int radius, int outline, uint32_t rgb) const {
+    radius = std::clamp(radius, 1, kMaxRadius);
+    outline = std::clamp(outline, 0, radius);
+    auto it = textures_.find(std::make_tuple(radius, outline, rgb & 0xFFFFFF));
+    return it == textures_.end() ? nullptr : &it->second;
+}
+
 const CornerTextures::Corner& CornerTextures::get(int radius, int outline, uint32_t rgb) {
     radius = std::clamp(radius, 1, kMaxRadius);
     outline = std::clamp(outline, 0, radius);

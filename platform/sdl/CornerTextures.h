@@ -28,6 +28,9 @@ public:
         SDL_Surface* surface = nullptr;  // the same pixels, for drawing into memory directly
     };
     const Corner& get(int radius, int outline, uint32_t rgb = 0xFFFFFF);
+    // The one get() made, changing nothing (null when there is none): safe from several
+    // threads at once while nothing else uses the textures.
+    const Corner* find(int radius, int outline, uint32_t rgb) const;
 
     // Coverage (0..1) of pixel (x, y) of that (2R + 1)-pixel square. Also rounds pictures'
     // corners, so photos and tiles have the same curve.

@@ -67,6 +67,8 @@ long OffscreenCanvas::framesDrawn() const { return impl_->renderer->framesDrawn(
 const std::vector<Letterbox::PixelRect>& OffscreenCanvas::lastDamage() const { return impl_->renderer->lastDamage(); }
 long OffscreenCanvas::layerPicturesMade() const { return impl_->renderer->layerPicturesMade(); }
 void OffscreenCanvas::swapRedAndBlue(bool swap) { impl_->renderer->swapRedAndBlue(swap); }
+void OffscreenCanvas::setBands(int bands) { impl_->renderer->setBands(bands); }
+long OffscreenCanvas::framesInBands() const { return impl_->renderer->framesInBands(); }
 
 bool OffscreenCanvas::savePng(const std::string& path, std::string* error) {
     std::error_code ec;

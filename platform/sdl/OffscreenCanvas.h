@@ -70,6 +70,10 @@ public:
     // Draws with red and blue swapped, as for a browser canvas (SdlRenderer::swapRedAndBlue);
     // before the first draw. pixel() and savePng() then give the two exchanged, as drawn.
     void swapRedAndBlue(bool swap);
+    // How many row bands a frame drawn in part is drawn in, on threads of their own
+    // (SdlRenderer::setBands); 0, the default, decides by the frame.
+    void setBands(int bands);
+    long framesInBands() const;
 
 private:
     struct Impl;

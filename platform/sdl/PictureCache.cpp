@@ -170,33 +170,50 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
     return picture;
 }
 
-void PictureCache::startKey(const std::string& path, char kind, long value, int maxSide) {
+void PictureCache::startKey(std::string& key, const std::string& path, char kind, long value, int maxSide) {
     // Built in a buffer kept between calls: every picture drawn is looked up on every frame.
-    key_.assign(path);
-    auto number = [this](long v) {
+    key.assign(path);
+    auto number = [&key](long v) {
         char digits[24];
-        key_.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+        key.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
     };
     if (kind) {
-        key_ += '\n';
-        if (kind != '#') key_ += kind;
+        key += '\n';
+        if (kind != '#') key += kind;
         number(value);
     }
     if (maxSide > 0) {
-        key_ += "\n@";
+        key += "\n@";
         number(maxSide);
     }
 }
 
+const PictureCache::Picture* PictureCache::found(const std::string& key) const {
+    auto it = pictures_.find(key);
+    return it == pictures_.end() ? nullptr : &it->second.picture;
+}
+
 const PictureCache::Picture& PictureCache::get(const std::string& path, int cornerPixels, int maxSide) {
-    startKey(path, cornerPixels > 0 ? '#' : 0, cornerPixels, maxSide);
+    startKey(key_, path, cornerPixels > 0 ? '#' : 0, cornerPixels, maxSide);
     return load(key_, path, [cornerPixels](int) { return cornerPixels; }, maxSide);
 }
 
+const PictureCache::Picture* PictureCache::find(const std::string& path, int cornerPixels, int maxSide,
+                                                std::string& key) const {
+    startKey(key, path, cornerPixels > 0 ? '#' : 0, cornerPixels, maxSide);
+    return found(key);
+}
+
 const PictureCache::Picture& PictureCache::getRounded(const std::string& path, float cornerFraction, int maxSide) {
-    startKey(path, '~', std::lround(cornerFraction * 65536), maxSide);
+    startKey(key_, path, '~', std::lround(cornerFraction * 65536), maxSide);
     return load(key_, path,
                 [cornerFraction](int width) { return static_cast<int>(std::lround(cornerFraction * width)); }, maxSide);
+}
+
+const PictureCache::Picture* PictureCache::findRounded(const std::string& path, float cornerFraction, int maxSide,
+                                                       std::string& key) const {
+    startKey(key, path, '~', std::lround(cornerFraction * 65536), maxSide);
+    return found(key);
 }
 
 }  // namespace eng::sdl

@@ -41,6 +41,11 @@ public:
     // The copy with rounded corners whose radius is `cornerFraction` of the picture's width,
     // decoded straight from the file: a photo shown only rounded is decoded (and held) once.
     const Picture& getRounded(const std::string& path, float cornerFraction, int maxSide = 0);
+    // The pictures get() and getRounded() decoded, changing nothing (null when there is
+    // none), their keys built in `key`: safe from several threads at once, each with a buffer
+    // of its own, while nothing else uses the cache.
+    const Picture* find(const std::string& path, int cornerPixels, int maxSide, std::string& key) const;
+    const Picture* findRounded(const std::string& path, float cornerFraction, int maxSide, std::string& key) const;
     // Decodes the file at `path` now, for the first get() of it to take: the pictures of a
     // screen about to open, decoded in frames with time to spare instead of in its first
     // one. A picture decoded so and not taken within kKeepAheadFrames frames is let go.
@@ -70,7 +75,8 @@ private:
     const Picture& load(const std::string& key, const std::string& path, Corner corner, int maxSide);
     // The key of a look of `path` into key_: `kind` 0 for the plain picture, '#' for
     // corners of `value` pixels, '~' for corners of `value` / 65536 of the width.
-    void startKey(const std::string& path, char kind, long value, int maxSide);
+    static void startKey(std::string& key, const std::string& path, char kind, long value, int maxSide);
+    const Picture* found(const std::string& key) const;
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> pictures_;
     std::string key_;

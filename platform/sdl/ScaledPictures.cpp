@@ -12,6 +12,12 @@ ScaledPictures::~ScaledPictures() {
     for (Entry& e : entries_) SDL_FreeSurface(e.surface);
 }
 
+SDL_Surface* ScaledPictures::find(uint64_t id, Area from, int w, int h) const {
+    for (const Entry& e : entries_)
+        if (e.id == id && e.from == from && e.w == w && e.h == h) return e.surface;
+    return nullptr;
+}
+
 SDL_Surface* ScaledPictures::get(uint64_t id, SDL_Surface* source, Area from, int w, int h) {
     for (Entry& e : entries_)
         if (e.id == id && e.from == from && e.w == w && e.h == h) {

@@ -26,6 +26,9 @@ public:
     // The pixels of `source` in `from` stretched to w x h with a linear filter (null when
     // that fails). `sourceId` names the source's pixels for as long as they live.
     SDL_Surface* get(uint64_t sourceId, SDL_Surface* source, Area from, int w, int h);
+    // The one get() made this frame or the one before, changing nothing (null when there
+    // is none): safe from several threads at once while nothing else uses the cache.
+    SDL_Surface* find(uint64_t sourceId, Area from, int w, int h) const;
     void endFrame();
     size_t size() const { return entries_.size(); }
 

@@ -79,7 +79,7 @@ bool touches(const Affine& m, const Rect& r, const Letterbox::PixelRect& clip) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Font& font, bool present)
     : renderer_(renderer), present_(present), corners_(renderer), shapes_(renderer), pictures_(renderer),
-      text_(renderer, font) {}
+      text_(renderer, font), cores_(std::max(1u, std::thread::hardware_concurrency())) {}
 
 SDL_Color SdlRenderer::colourOf(const Color& c) const {
     SDL_Color out = toSdl(c);
@@ -93,13 +93,14 @@ void SdlRenderer::flushQueued() {
     queued_ = false;
 }
 
-void SdlRenderer::fill(const SDL_Rect& box, const SDL_Color& c) {
+void SdlRenderer::fill(Pen& p, const SDL_Rect& box, const SDL_Color& c) {
     if (box.w <= 0 || box.h <= 0 || c.a == 0) return;
     if (direct_) {
+        if (!p.writes()) return;
         flushQueued();
         const uint32_t argb = argbOf(c);
-        covers_.outside({box.x, box.y, box.w, box.h}, [&](const Letterbox::PixelRect& b) {
-            SurfaceBlitter::fill(direct_, {b.x, b.y, b.w, b.h}, clipBox(), argb);
+        p.covers.outside({box.x, box.y, box.w, box.h}, [&](const Letterbox::PixelRect& b) {
+            SurfaceBlitter::fill(direct_, {b.x, b.y, b.w, b.h}, p.clipBox(), argb);
         });
         return;
     }
@@ -109,20 +110,21 @@ void SdlRenderer::fill(const SDL_Rect& box, const SDL_Color& c) {
     queued_ = true;
 }
 
-void SdlRenderer::copy(SDL_Texture*& t, SDL_Surface* surface, const SDL_Rect* src, const SDL_Rect& dst,
+void SdlRenderer::copy(Pen& p, SDL_Texture*& t, SDL_Surface* surface, const SDL_Rect* src, const SDL_Rect& dst,
                        const SDL_Color& c) {
     if ((!t && !surface) || dst.w <= 0 || dst.h <= 0) return;
     if (direct_ && surface && c.r == 255 && c.g == 255 && c.b == 255) {
         SDL_Rect from = src ? *src : SDL_Rect{0, 0, surface->w, surface->h};
         if (from.w == dst.w && from.h == dst.h && SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
             surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            if (!p.writes()) return;
             flushQueued();
-            SurfaceBlitter::blend(direct_, dst.x, dst.y, surface, {from.x, from.y, from.w, from.h}, clipBox(), c.a);
+            SurfaceBlitter::blend(direct_, dst.x, dst.y, surface, {from.x, from.y, from.w, from.h}, p.clipBox(), c.a);
             return;
         }
     }
-    if (intoPicture_) {
-        pictureFailed_ = true;
+    if (!p.sdlAllowed()) {
+        p.failed = true;
         return;
     }
     if (!t) t = blendedTexture(renderer_, surface);
@@ -151,16 +153,17 @@ Letterbox::PixelRect SdlRenderer::clipFor(const DrawItem& item) const {
     return want;
 }
 
-void SdlRenderer::setClip(const DrawItem& item) {
-    clip_ = clipFor(item);
+void SdlRenderer::setClip(Pen& p, const DrawItem& item) {
+    p.clip = clipFor(item);
     // What is drawn this pass: the item's own clip within the damaged box.
-    const int x0 = std::max(clip_.x, limit_.x0), y0 = std::max(clip_.y, limit_.y0);
-    const int x1 = std::min(clip_.x + clip_.w, limit_.x1), y1 = std::min(clip_.y + clip_.h, limit_.y1);
+    const int x0 = std::max(p.clip.x, p.limit.x0), y0 = std::max(p.clip.y, p.limit.y0);
+    const int x1 = std::min(p.clip.x + p.clip.w, p.limit.x1), y1 = std::min(p.clip.y + p.clip.h, p.limit.y1);
     const Letterbox::PixelRect want{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-    if (clipSet_ && want.x == drawClip_.x && want.y == drawClip_.y && want.w == drawClip_.w && want.h == drawClip_.h)
+    if (p.clipSet && want.x == p.drawClip.x && want.y == p.drawClip.y && want.w == p.drawClip.w && want.h == p.drawClip.h)
         return;
-    drawClip_ = want;
-    clipSet_ = true;
+    p.drawClip = want;
+    p.clipSet = true;
+    if (!p.sdlAllowed()) return;  // SDL's clip is for SDL's drawing
     SDL_Rect r{want.x, want.y, want.w, want.h};
     SDL_RenderSetClipRect(renderer_, &r);
 }
@@ -185,7 +188,7 @@ size_t SdlRenderer::coveredBelow(const DrawList& frame, const Affine& toPixels) 
     return kNoCover;
 }
 
-BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affine& m, char& fragile,
+BackdropCache::Footprint SdlRenderer::footprint(Pen& p, const DrawItem& item, const Affine& m, char& fragile,
                                                 const Letterbox::PixelRect* within) {
     BackdropCache::Footprint none;
     if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return none;
@@ -206,14 +209,14 @@ BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affi
             Rect r = item.rect;
             if (!upright) {
                 // A turned picture brings its clear margin along, a texel of its own size.
-                if (const PictureCache::Picture* pic = pictureFor(item, r); pic && pic->width > 0 && pic->height > 0) {
+                if (const PictureCache::Picture* pic = pictureFor(p, item, r); pic && pic->width > 0 && pic->height > 0) {
                     const float ex = pic->margin * r.w / pic->width, ey = pic->margin * r.h / pic->height;
                     r = {r.x - ex, r.y - ey, r.w + 2 * ex, r.h + 2 * ey};
                 }
                 add(item.rect);
             } else if (cutBy(pixelBox(m, item.rect), clip)) {
                 Rect shown;
-                if (const PictureCache::Picture* pic = pictureFor(item, shown)) {
+                if (const PictureCache::Picture* pic = pictureFor(p, item, shown)) {
                     const SDL_Rect box = pixelBox(m, shown);
                     fragile = (box.w != pic->width || box.h != pic->height) && cutBy(box, clip);
                 }
@@ -223,7 +226,7 @@ BackdropCache::Footprint SdlRenderer::footprint(const DrawItem& item, const Affi
         }
         case DrawItem::Kind::Text: {
             const float k = textUnitsPerPixel(item, m);
-            forEachLine(item, m, [&](const TextCache::Line& line, const Rect& r) {
+            forEachLine(p, item, m, [&](const TextCache::Line& line, const Rect& r) {
                 add(r);
                 if (!upright) return;
                 const SDL_Rect box = lineBox(m, r, k, line);
@@ -256,9 +259,9 @@ void SdlRenderer::draw(const DrawList& frame) {
     box_ = Letterbox::fit(w, h);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
-    clipSet_ = false;
-    clip_ = drawClip_ = {0, 0, w, h};
-    limit_ = {0, 0, w, h};
+    pen_.clipSet = false;
+    pen_.clip = pen_.drawClip = {0, 0, w, h};
+    pen_.limit = {0, 0, w, h};
     const Affine toPixels = box_.transform();
     if (direct_) markLayers(frame);
     // Items under an opaque full-screen one are not drawn, nor is the clear.
@@ -281,7 +284,7 @@ void SdlRenderer::draw(const DrawList& frame) {
         for (size_t i = hidden_; i < n; ++i)
             // An item drawn as part of its layer's picture draws nothing of its own.
             footprints_[i] = insidePicture_[i] ? BackdropCache::Footprint{}
-                                               : footprint(frame.items[i], toPixels * frame.items[i].transform, fragile_[i]);
+                                               : footprint(pen_, frame.items[i], toPixels * frame.items[i].transform, fragile_[i]);
         std::fill(footprints_.begin(), footprints_.begin() + static_cast<std::ptrdiff_t>(hidden_), BackdropCache::Footprint{});
         planLayers(frame, toPixels);
         const uint64_t look = (uint64_t{argbOf(bg)} << 32) ^ (uint64_t(w) << 16) ^ uint64_t(h) ^ (cover != kNoCover ? 1ull << 63 : 0);
@@ -297,26 +300,26 @@ void SdlRenderer::draw(const DrawList& frame) {
         drawDamaged(frame, toPixels, plan, bg, clear);
     } else if (plan == BackdropCache::Plan::Restore) {
         backdrop_.restore(direct_);
-        pass_ = Pass::Others;
+        pen_.pass = Pass::Others;
         for (size_t i = 0; i < n; ++i)
-            if (!backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
+            if (!backdrop_.inLayer(i)) drawItem(pen_, frame, i, toPixels);
     } else {
         if (bars)
-            fill({0, 0, w, h}, bg);
+            fill(pen_, {0, 0, w, h}, bg);
         else if (cover == kNoCover)
-            fill({vp.x, vp.y, vp.w, vp.h}, bg);
+            fill(pen_, {vp.x, vp.y, vp.w, vp.h}, bg);
         if (plan == BackdropCache::Plan::Make) {
-            pass_ = Pass::Layer;
+            pen_.pass = Pass::Layer;
             for (size_t i = 0; i < n; ++i)
-                if (backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
+                if (backdrop_.inLayer(i)) drawItem(pen_, frame, i, toPixels);
             flushQueued();
             backdrop_.store(direct_);
-            pass_ = Pass::Others;
+            pen_.pass = Pass::Others;
             for (size_t i = 0; i < n; ++i)
-                if (!backdrop_.inLayer(i)) drawItem(frame, i, toPixels);
+                if (!backdrop_.inLayer(i)) drawItem(pen_, frame, i, toPixels);
         } else {
-            pass_ = Pass::All;
-            for (size_t i = 0; i < n; ++i) drawItem(frame, i, toPixels);
+            pen_.pass = Pass::All;
+            for (size_t i = 0; i < n; ++i) drawItem(pen_, frame, i, toPixels);
         }
     }
     text_.endFrame();
@@ -333,9 +336,9 @@ void SdlRenderer::draw(const DrawList& frame) {
     if (present_) present();
 }
 
-bool SdlRenderer::drawnInPass(size_t j) const {
+bool SdlRenderer::drawnInPass(const Pen& p, size_t j) const {
     if (footprints_[j].empty() || insidePicture_[j]) return false;
-    switch (pass_) {
+    switch (p.pass) {
         case Pass::All: return true;
         case Pass::Layer: return backdrop_.inLayer(j);
         case Pass::Others: return !backdrop_.inLayer(j);
@@ -344,91 +347,162 @@ bool SdlRenderer::drawnInPass(size_t j) const {
     return false;
 }
 
-void SdlRenderer::findCovers(const DrawList& frame, size_t i, const Affine& toPixels) {
+void SdlRenderer::findCovers(Pen& p, const DrawList& frame, size_t i, const Affine& toPixels) {
     // The next few items, when drawn in this pass, may overwrite what this one draws.
-    covers_.clear();
-    if (!direct_) return;
+    p.covers.clear();
+    if (!direct_ || !p.writes()) return;
     const size_t end = std::min(frame.items.size(), i + 4);
     for (size_t j = i + 1; j < end; ++j) {
-        if (!drawnInPass(j)) continue;
+        if (!drawnInPass(p, j)) continue;
         // Within the clip it is drawn with.
         const Letterbox::PixelRect c = clipFor(frame.items[j]);
-        const int x0 = std::max(c.x, limit_.x0), y0 = std::max(c.y, limit_.y0);
-        const int x1 = std::min(c.x + c.w, limit_.x1), y1 = std::min(c.y + c.h, limit_.y1);
-        covers_.add(frame.items[j], toPixels, {x0, y0, x1 - x0, y1 - y0}, direct_);
+        const int x0 = std::max(c.x, p.limit.x0), y0 = std::max(c.y, p.limit.y0);
+        const int x1 = std::min(c.x + c.w, p.limit.x1), y1 = std::min(c.y + c.h, p.limit.y1);
+        p.covers.add(frame.items[j], toPixels, {x0, y0, x1 - x0, y1 - y0}, direct_);
     }
 }
 
-void SdlRenderer::drawItem(const DrawList& frame, size_t i, const Affine& toPixels) {
+void SdlRenderer::drawItem(Pen& p, const DrawList& frame, size_t i, const Affine& toPixels) {
     const DrawItem& item = frame.items[i];
     if (direct_ ? footprints_[i].empty() || insidePicture_[i] : i < hidden_) return;
     if (item.kind == DrawItem::Kind::Layer) {
-        if (direct_ && layerPictures_[i].picture) drawLayer(item, layerPictures_[i], toPixels);
+        if (direct_ && layerPictures_[i].picture) drawLayer(p, item, layerPictures_[i], toPixels);
         return;  // else its items are drawn one by one
     }
     if (item.color.a <= 0 || item.rect.w <= 0 || item.rect.h <= 0) return;
     Affine m = toPixels * item.transform;
-    findCovers(frame, i, toPixels);
-    setClip(item);
-    if (drawClip_.w == 0 || drawClip_.h == 0 || !touches(m, item.rect, drawClip_)) return;
+    findCovers(p, frame, i, toPixels);
+    setClip(p, item);
+    if (p.drawClip.w == 0 || p.drawClip.h == 0 || !touches(m, item.rect, p.drawClip)) return;
     switch (item.kind) {
-        case DrawItem::Kind::Rect: drawRect(item, m); break;
-        case DrawItem::Kind::Picture: drawPicture(item, m); break;
-        case DrawItem::Kind::Text: drawText(item, m); break;
+        case DrawItem::Kind::Rect: drawRect(p, item, m); break;
+        case DrawItem::Kind::Picture: drawPicture(p, item, m); break;
+        case DrawItem::Kind::Text: drawText(p, item, m); break;
         case DrawItem::Kind::Layer: break;  // above
     }
-    covers_.clear();
+    p.covers.clear();
+}
+
+bool SdlRenderer::redrawn(size_t i, bool layered) const {
+    return !footprints_[i].empty() && !insidePicture_[i] && !(layered && backdrop_.inLayer(i));
 }
 
 void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan,
                               SDL_Color bg, bool clear) {
     const size_t n = frame.items.size();
     const bool layered = plan == BackdropCache::Plan::Restore;
-    auto drawn = [&](size_t i) {
-        return !footprints_[i].empty() && !insidePicture_[i] && !(layered && backdrop_.inLayer(i));
-    };
     // A stretched copy cut by its own clip is sampled by where that clip cuts it, so it is
     // drawn whole or not at all: the damage grows over every one it meets.
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t i = 0; i < n; ++i)
-            if (fragile_[i] && drawn(i) && area_.meets(footprints_[i]) && !area_.holds(footprints_[i])) {
+            if (fragile_[i] && redrawn(i, layered) && area_.meets(footprints_[i]) && !area_.holds(footprints_[i])) {
                 area_.add(footprints_[i]);
                 grew = true;
             }
     }
-    const BackdropCache::Footprint whole = limit_;
-    for (const BackdropCache::Footprint& b : area_.boxes()) {
+    const BackdropCache::Footprint whole = pen_.limit;
+    const int bands = chooseBands(whole.y1);
+    if (bands > 1) {
+        // The caches are not shared between threads: every picture, line and stretched copy
+        // the bands will read is made first, on this thread. An item only SDL can draw
+        // leaves the frame to one band.
+        bandPens_.resize(static_cast<size_t>(bands));
+        Pen& ahead = bandPens_[0];
+        ahead.mode = Pen::Mode::Prepare;
+        ahead.failed = false;
+        drawDamagedRows(ahead, frame, toPixels, layered, bg, clear, whole, whole.y0, whole.y1);
+        if (!ahead.failed) {
+            flushQueued();
+            auto band = [&](int k) {
+                Pen& p = bandPens_[static_cast<size_t>(k)];
+                p.mode = Pen::Mode::Band;
+                p.failed = false;
+                drawDamagedRows(p, frame, toPixels, layered, bg, clear, whole, bandRows_[static_cast<size_t>(k)],
+                                bandRows_[static_cast<size_t>(k) + 1]);
+            };
+            if (!workers_) workers_ = std::make_unique<BandWorkers>();
+            workers_->run(bands, band);
+            bool failed = false;
+            for (const Pen& p : bandPens_) failed = failed || p.failed;
+            if (!failed) {
+                ++framesInBands_;
+                return;
+            }
+            // A copy missed after all: the damage is drawn again whole, from the backdrop or the clear.
+        }
+    }
+    drawDamagedRows(pen_, frame, toPixels, layered, bg, clear, whole, whole.y0, whole.y1);
+}
+
+void SdlRenderer::drawDamagedRows(Pen& p, const DrawList& frame, const Affine& toPixels, bool layered,
+                                  SDL_Color bg, bool clear, const BackdropCache::Footprint& whole, int y0, int y1) {
+    auto rows = [y0, y1](BackdropCache::Footprint b) {
+        b.y0 = std::max(b.y0, y0), b.y1 = std::min(b.y1, y1);
+        return b;
+    };
+    for (const BackdropCache::Footprint& box : area_.boxes()) {
+        const BackdropCache::Footprint b = rows(box);
+        if (b.empty() || !p.writes()) continue;
         if (layered) {
             flushQueued();
             backdrop_.restore(direct_, b);
         } else if (clear) {
-            drawClip_ = {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-            fill({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, bg);
+            p.drawClip = {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+            p.covers.clear();
+            fill(p, {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, bg);
         }
     }
-    clipSet_ = false;
+    p.clipSet = false;
     // Item by item in order, each in every damaged box it meets: the boxes do not overlap,
     // so each pixel sees the items that cover it in their order.
     const Pass pass = layered ? Pass::Others : Pass::All;
+    const size_t n = frame.items.size();
     for (size_t i = 0; i < n; ++i) {
-        if (!drawn(i) || !area_.meets(footprints_[i])) continue;
+        if (!redrawn(i, layered) || !area_.meets(footprints_[i])) continue;
         if (fragile_[i]) {
             // Drawn once over every box: nothing above it may be counted on to cover it.
-            limit_ = whole;
-            pass_ = Pass::Alone;
-            drawItem(frame, i, toPixels);
-            pass_ = pass;
+            p.limit = rows(whole);
+            p.pass = Pass::Alone;
+            if (!p.limit.empty()) drawItem(p, frame, i, toPixels);
             continue;
         }
-        pass_ = pass;
-        for (const BackdropCache::Footprint& b : area_.boxes())
-            if (b.meets(footprints_[i])) {
-                limit_ = b;
-                drawItem(frame, i, toPixels);
-            }
+        p.pass = pass;
+        for (const BackdropCache::Footprint& b : area_.boxes()) {
+            p.limit = rows(b);
+            if (p.limit.meets(footprints_[i])) drawItem(p, frame, i, toPixels);
+        }
     }
-    limit_ = whole;
+    p.limit = whole;
+}
+
+int SdlRenderer::chooseBands(int height) {
+    if (!BandWorkers::threaded() || bands_ == 1 || area_.empty()) return 1;
+    long pixels = 0;
+    int top = height, bottom = 0;
+    for (const BackdropCache::Footprint& b : area_.boxes()) {
+        pixels += static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0);
+        top = std::min(top, b.y0), bottom = std::max(bottom, b.y1);
+    }
+    int bands = bands_;
+    if (bands <= 0) {
+        // A small frame is not worth waking a thread for.
+        const long most = std::min<long>(kMostBands, cores_);
+        bands = static_cast<int>(std::clamp(pixels / kPixelsPerBand, 1L, most));
+    }
+    bands = std::clamp(bands, 1, 16);
+    if (bands == 1) return 1;
+    // Rows cut so that each band draws about as many damaged pixels.
+    bandRows_.assign(1, 0);
+    long sum = 0;
+    for (int y = top; y < bottom && static_cast<int>(bandRows_.size()) < bands; ++y) {
+        for (const BackdropCache::Footprint& b : area_.boxes())
+            if (b.y0 <= y && y < b.y1) sum += b.x1 - b.x0;
+        if (sum * bands >= pixels * static_cast<long>(bandRows_.size())) bandRows_.push_back(y + 1);
+    }
+    while (static_cast<int>(bandRows_.size()) < bands) bandRows_.push_back(height);
+    bandRows_.push_back(height);
+    return bands;
 }
 
 void SdlRenderer::present() {
@@ -442,15 +516,16 @@ void SdlRenderer::present() {
         SDL_UpdateWindowSurfaceRects(window_, reinterpret_cast<const SDL_Rect*>(damage_.data()), static_cast<int>(damage_.size()));
 }
 
-void SdlRenderer::drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const Affine& m, const Rect& r,
+void SdlRenderer::drawTurned(Pen& p, SDL_Texture*& texture, SDL_Surface* surface, const Affine& m, const Rect& r,
                              const SDL_Color& color) {
     if (direct_ && surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        if (!p.writes()) return;
         flushQueued();
-        AffineBlitter::drawPicture(direct_, m, r, surface, argbOf(color), ownClipBox(), clipBox());
+        AffineBlitter::drawPicture(direct_, m, r, surface, argbOf(color), p.ownClipBox(), p.clipBox());
         return;
     }
-    if (intoPicture_) {
-        pictureFailed_ = true;
+    if (!p.sdlAllowed()) {
+        p.failed = true;
         return;
     }
     if (!texture) texture = blendedTexture(renderer_, surface);
@@ -459,7 +534,7 @@ void SdlRenderer::drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const 
     queued_ = true;
 }
 
-void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
+void SdlRenderer::drawRect(Pen& p, const DrawItem& item, const Affine& m) {
     const Rect& r = item.rect;
     SDL_Color color = colourOf(item.color);
     float s = pixelScale(m);
@@ -477,43 +552,49 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
         if (rounded) {
             R = std::min({R, b.w / 2, b.h / 2});
             if (R >= 1) {
-                const CornerTextures::Corner& k = corners_.get(R, O, rgbOf(color));
-                SDL_Texture* kt = k.texture;
+                const CornerTextures::Corner* k =
+                    p.mode == Pen::Mode::Band ? corners_.find(R, O, rgbOf(color)) : &corners_.get(R, O, rgbOf(color));
+                if (!k) {
+                    p.failed = true;
+                    return;
+                }
+                SDL_Texture* kt = k->texture;
                 SDL_Color tc = alphaOnly(color);
                 const int far = R + 1;  // the texture's far quarter starts past the middle pixel
-                copy(kt, k.surface, ptr(SDL_Rect{0, 0, R, R}), {b.x, b.y, R, R}, tc);
-                copy(kt, k.surface, ptr(SDL_Rect{far, 0, R, R}), {b.x + b.w - R, b.y, R, R}, tc);
-                copy(kt, k.surface, ptr(SDL_Rect{0, far, R, R}), {b.x, b.y + b.h - R, R, R}, tc);
-                copy(kt, k.surface, ptr(SDL_Rect{far, far, R, R}), {b.x + b.w - R, b.y + b.h - R, R, R}, tc);
+                copy(p, kt, k->surface, ptr(SDL_Rect{0, 0, R, R}), {b.x, b.y, R, R}, tc);
+                copy(p, kt, k->surface, ptr(SDL_Rect{far, 0, R, R}), {b.x + b.w - R, b.y, R, R}, tc);
+                copy(p, kt, k->surface, ptr(SDL_Rect{0, far, R, R}), {b.x, b.y + b.h - R, R, R}, tc);
+                copy(p, kt, k->surface, ptr(SDL_Rect{far, far, R, R}), {b.x + b.w - R, b.y + b.h - R, R, R}, tc);
                 if (O == 0) {
-                    fill({b.x + R, b.y, b.w - 2 * R, b.h}, color);
-                    fill({b.x, b.y + R, R, b.h - 2 * R}, color);
-                    fill({b.x + b.w - R, b.y + R, R, b.h - 2 * R}, color);
+                    fill(p, {b.x + R, b.y, b.w - 2 * R, b.h}, color);
+                    fill(p, {b.x, b.y + R, R, b.h - 2 * R}, color);
+                    fill(p, {b.x + b.w - R, b.y + R, R, b.h - 2 * R}, color);
                 } else {
-                    fill({b.x + R, b.y, b.w - 2 * R, O}, color);
-                    fill({b.x + R, b.y + b.h - O, b.w - 2 * R, O}, color);
-                    fill({b.x, b.y + R, O, b.h - 2 * R}, color);
-                    fill({b.x + b.w - O, b.y + R, O, b.h - 2 * R}, color);
+                    fill(p, {b.x + R, b.y, b.w - 2 * R, O}, color);
+                    fill(p, {b.x + R, b.y + b.h - O, b.w - 2 * R, O}, color);
+                    fill(p, {b.x, b.y + R, O, b.h - 2 * R}, color);
+                    fill(p, {b.x + b.w - O, b.y + R, O, b.h - 2 * R}, color);
                 }
                 return;
             }
         }
         if (O > 0) {
             O = std::min({O, b.w / 2, b.h / 2});
-            fill({b.x, b.y, b.w, O}, color);
-            fill({b.x, b.y + b.h - O, b.w, O}, color);
-            fill({b.x, b.y + O, O, b.h - 2 * O}, color);
-            fill({b.x + b.w - O, b.y + O, O, b.h - 2 * O}, color);
+            fill(p, {b.x, b.y, b.w, O}, color);
+            fill(p, {b.x, b.y + b.h - O, b.w, O}, color);
+            fill(p, {b.x, b.y + O, O, b.h - 2 * O}, color);
+            fill(p, {b.x + b.w - O, b.y + O, O, b.h - 2 * O}, color);
         } else {
-            fill(b, color);
+            fill(p, b, color);
         }
         return;
     }
     if (direct_) {
         // SDL's triangles step along a turned border; covering each pixel by its share does not.
+        if (!p.writes()) return;
         flushQueued();
-        AffineBlitter::fillRoundedRect(direct_, m, r, radius, outline, argbOf(color), clipBox(),
-                                       covers_.shapes().data(), covers_.shapes().size());
+        AffineBlitter::fillRoundedRect(direct_, m, r, radius, outline, argbOf(color), p.clipBox(),
+                                       p.covers.shapes().data(), p.covers.shapes().size());
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -547,7 +628,7 @@ void SdlRenderer::drawRect(const DrawItem& item, const Affine& m) {
     drawQuad(renderer_, nullptr, m, r, color);
 }
 
-const PictureCache::Picture* SdlRenderer::pictureFor(const DrawItem& item, Rect& r) {
+const PictureCache::Picture* SdlRenderer::pictureFor(Pen& p, const DrawItem& item, Rect& r) {
     // Pictures are kept at about the size they are drawn, by powers of two so that a clip
     // scaling a view does not decode it again (a board's photographs are a megabyte each at
     // their own size).
@@ -557,12 +638,22 @@ const PictureCache::Picture* SdlRenderer::pictureFor(const DrawItem& item, Rect&
     r = item.rect;
     // A rounded picture that fills its rectangle needs no plain copy to learn its size: only
     // the rounded one is decoded and kept.
+    const bool band = p.mode == Pen::Mode::Band;
     if (item.cornerRadius > 0 && !item.preserveAspect && item.rect.w > 0) {
-        const PictureCache::Picture& rounded = pictures_.getRounded(item.picture, item.cornerRadius / item.rect.w, maxSide);
-        return rounded.ok() ? &rounded : nullptr;
+        const float fraction = item.cornerRadius / item.rect.w;
+        const PictureCache::Picture* rounded = band ? pictures_.findRounded(item.picture, fraction, maxSide, p.key)
+                                                    : &pictures_.getRounded(item.picture, fraction, maxSide);
+        p.failed = p.failed || !rounded;
+        return rounded && rounded->ok() ? rounded : nullptr;
     }
-    const PictureCache::Picture* pic = &pictures_.get(item.picture, 0, maxSide);
-    if (!pic->ok() || pic->width <= 0 || pic->height <= 0) return nullptr;
+    auto look = [&](int corner) {
+        const PictureCache::Picture* found = band ? pictures_.find(item.picture, corner, maxSide, p.key)
+                                                  : &pictures_.get(item.picture, corner, maxSide);
+        p.failed = p.failed || !found;
+        return found;
+    };
+    const PictureCache::Picture* pic = look(0);
+    if (!pic || !pic->ok() || pic->width <= 0 || pic->height <= 0) return nullptr;
     if (item.preserveAspect) {
         float k = std::min(r.w / pic->width, r.h / pic->height);
         float w = pic->width * k, h = pic->height * k;
@@ -572,36 +663,45 @@ const PictureCache::Picture* SdlRenderer::pictureFor(const DrawItem& item, Rect&
         // The radius in the picture's own pixels, so the copy is made once per look.
         int corner = static_cast<int>(std::lround(item.cornerRadius * pic->width / r.w));
         if (corner > 0) {
-            const PictureCache::Picture& rounded = pictures_.get(item.picture, corner, maxSide);
-            if (rounded.ok()) pic = &rounded;
+            const PictureCache::Picture* rounded = look(corner);
+            if (!rounded) return nullptr;
+            if (rounded->ok()) pic = rounded;
         }
     }
     return pic;
 }
 
-void SdlRenderer::drawPicture(const DrawItem& item, const Affine& m) {
+void SdlRenderer::drawPicture(Pen& p, const DrawItem& item, const Affine& m) {
     Rect r;
-    if (const PictureCache::Picture* pic = pictureFor(item, r)) drawPictureIn(*pic, m, r, colourOf(item.color));
+    if (const PictureCache::Picture* pic = pictureFor(p, item, r)) drawPictureIn(p, *pic, m, r, colourOf(item.color));
 }
 
-bool SdlRenderer::blitScaled(uint64_t id, SDL_Surface* surface, ScaledPictures::Area from, const SDL_Rect& box,
+bool SdlRenderer::blitScaled(Pen& p, uint64_t id, SDL_Surface* surface, ScaledPictures::Area from, const SDL_Rect& box,
                              SDL_Color color) {
     if (!direct_ || !surface || box.w <= 0 || box.h <= 0) return false;
     // SDL stretches only the part of a clipped copy that shows, which samples the picture
     // at other points: a copy the clip cuts is left to SDL, to look the same.
-    if (cutBy(box, clip_)) return false;
-    SDL_Surface* sized = scaled_.get(id, surface, from, box.w, box.h);
+    if (cutBy(box, p.clip)) return false;
+    SDL_Surface* sized =
+        p.mode == Pen::Mode::Band ? scaled_.find(id, from, box.w, box.h) : scaled_.get(id, surface, from, box.w, box.h);
     if (!sized) return false;
     // What SDL's own scaled copy does after stretching, less the stretch.
-    flushQueued();
     if (SurfaceBlitter::kBlendsAsSdl && color.r == 255 && color.g == 255 && color.b == 255 &&
         sized->format->format == SDL_PIXELFORMAT_ARGB8888 && direct_->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        SurfaceBlitter::blendAsSdl(direct_, box.x, box.y, sized, {0, 0, sized->w, sized->h}, clipBox(), color.a);
+        if (!p.writes()) return true;
+        flushQueued();
+        SurfaceBlitter::blendAsSdl(direct_, box.x, box.y, sized, {0, 0, sized->w, sized->h}, p.clipBox(), color.a);
         return true;
     }
+    // SDL's blit sets the target's clip: one thread at a time.
+    if (p.mode != Pen::Mode::Draw && p.mode != Pen::Mode::Picture) {
+        p.failed = true;
+        return true;
+    }
+    flushQueued();
     SDL_Rect keep;
     SDL_GetClipRect(direct_, &keep);
-    const SDL_Rect c{drawClip_.x, drawClip_.y, drawClip_.w, drawClip_.h};
+    const SDL_Rect c{p.drawClip.x, p.drawClip.y, p.drawClip.w, p.drawClip.h};
     SDL_SetClipRect(direct_, &c);
     SDL_SetSurfaceColorMod(sized, color.r, color.g, color.b);
     SDL_SetSurfaceAlphaMod(sized, color.a);
@@ -611,19 +711,20 @@ bool SdlRenderer::blitScaled(uint64_t id, SDL_Surface* surface, ScaledPictures::
     return true;
 }
 
-void SdlRenderer::drawPictureIn(const PictureCache::Picture& pic, const Affine& m, const Rect& r, SDL_Color color) {
+void SdlRenderer::drawPictureIn(Pen& p, const PictureCache::Picture& pic, const Affine& m, const Rect& r,
+                                SDL_Color color) {
     if (axisAligned(m)) {
         const SDL_Rect inside{pic.margin, pic.margin, pic.width, pic.height};
         const SDL_Rect box = pixelBox(m, r);
         if (box.w != pic.width || box.h != pic.height) {
-            if (blitScaled(pic.id, pic.surface, {inside.x, inside.y, inside.w, inside.h}, box, color)) return;
+            if (blitScaled(p, pic.id, pic.surface, {inside.x, inside.y, inside.w, inside.h}, box, color)) return;
         }
-        copy(pic.texture, pic.surface, &inside, box, color);
+        copy(p, pic.texture, pic.surface, &inside, box, color);
         return;
     }
     // The margin goes round the box, so the picture's own pixels still fill it.
     const float ex = pic.margin * r.w / pic.width, ey = pic.margin * r.h / pic.height;
-    drawTurned(pic.texture, pic.surface, m, Rect{r.x - ex, r.y - ey, r.w + 2 * ex, r.h + 2 * ey}, color);
+    drawTurned(p, pic.texture, pic.surface, m, Rect{r.x - ex, r.y - ey, r.w + 2 * ex, r.h + 2 * ey}, color);
 }
 
 TextCache::Rim SdlRenderer::rimPixels(const TextRim& rim, int px) const {
@@ -639,7 +740,7 @@ TextCache::Rim SdlRenderer::rimPixels(const TextRim& rim, int px) const {
 }
 
 template <class Visit>
-void SdlRenderer::forEachLine(const DrawItem& item, const Affine& m, Visit visit) {
+void SdlRenderer::forEachLine(Pen& p, const DrawItem& item, const Affine& m, Visit visit) {
     if (item.lines.empty() || item.fontSize <= 0) return;
     float s = pixelScale(m);
     int px = quantizeTextPixels(item.fontSize * s);
@@ -648,7 +749,13 @@ void SdlRenderer::forEachLine(const DrawItem& item, const Affine& m, Visit visit
     const uint32_t rgb = rgbOf(colourOf(item.color));
     const TextCache::Rim rim = rimPixels(item.rim, px);
     for (size_t i = 0; i < item.lines.size(); ++i) {
-        const TextCache::Line& line = text_.get(item.lines[i], px, rgb, rim);
+        const TextCache::Line* found = p.mode == Pen::Mode::Band ? text_.find(item.lines[i], px, rgb, rim, p.key)
+                                                                  : &text_.get(item.lines[i], px, rgb, rim);
+        if (!found) {
+            p.failed = true;
+            continue;
+        }
+        const TextCache::Line& line = *found;
         if (!line.ok()) continue;
         // Placed by the glyphs' box; a rim around them lies outside it.
         const Rect g = lineGlyphBox(item, i, line.glyphWidth * k, line.glyphHeight * k);
@@ -668,18 +775,18 @@ SDL_Rect SdlRenderer::lineBox(const Affine& m, const Rect& r, float k, const Tex
     return pixelBox(m, r);
 }
 
-void SdlRenderer::drawText(const DrawItem& item, const Affine& m) {
+void SdlRenderer::drawText(Pen& p, const DrawItem& item, const Affine& m) {
     const SDL_Color color = colourOf(item.color);
     const float k = textUnitsPerPixel(item, m);
-    forEachLine(item, m, [&](const TextCache::Line& line, const Rect& r) {
+    forEachLine(p, item, m, [&](const TextCache::Line& line, const Rect& r) {
         if (axisAligned(m)) {
             const SDL_Rect box = lineBox(m, r, k, line);
             if (box.w != line.width || box.h != line.height) {
-                if (blitScaled(line.id, line.surface, {0, 0, line.width, line.height}, box, alphaOnly(color))) return;
+                if (blitScaled(p, line.id, line.surface, {0, 0, line.width, line.height}, box, alphaOnly(color))) return;
             }
-            copy(line.texture, line.surface, nullptr, box, alphaOnly(color));
+            copy(p, line.texture, line.surface, nullptr, box, alphaOnly(color));
         } else {
-            drawTurned(line.texture, line.surface, m, r, alphaOnly(color));
+            drawTurned(p, line.texture, line.surface, m, r, alphaOnly(color));
         }
     });
 }

@@ -1,10 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
-
 #include <vector>
 
 #include "engine/backend/Backends.h"
 #include "platform/sdl/BackdropCache.h"
+#include "platform/sdl/BandWorkers.h"
 #include "platform/sdl/CornerTextures.h"
 #include "platform/sdl/DamageArea.h"
 #include "platform/sdl/FrameDamage.h"
@@ -86,17 +87,61 @@ public:
     // line at a new size on every frame.
     static int quantizeTextPixels(float pixels);
 
+    // How many row bands a frame drawn in part is drawn in, each on a thread of its own,
+    // every pixel the same as drawn in one: 0 (the default) decides by how many pixels the
+    // frame draws again, one where there are no threads (the browser); a number forces
+    // that many wherever the frame allows. A frame whose items need SDL's own drawing, or
+    // that is drawn whole, is drawn in one.
+    void setBands(int bands) { bands_ = bands; }
+    // Frames drawn so far in more than one band.
+    long framesInBands() const { return framesInBands_; }
+    // The most bands the automatic choice takes, and the damaged pixels each band should have.
+    static constexpr int kMostBands = 4;
+    static constexpr long kPixelsPerBand = 1L << 17;
+
 private:
+    // Which items the current loop over the frame draws: an item drawn later in it may
+    // cover one drawn before.
+    enum class Pass { All, Layer, Others, Alone };
+    // What one walk over the items keeps: where it may write, what covers the item being
+    // drawn, its blitter's buffers. Each band's thread has its own.
+    struct Pen {
+        enum class Mode {
+            Draw,     // on this thread alone: SDL's drawing too
+            Picture,  // into a layer's picture: SDL's drawing cannot reach it
+            Prepare,  // writes nothing: makes every picture, line and copy the bands will read
+            Band,     // one of several threads: only reads the caches, writes only its rows
+        };
+        Mode mode = Mode::Draw;
+        // Set when an item needs what the mode does not allow: SDL's drawing, or a cached
+        // copy not made.
+        bool failed = false;
+        bool clipSet = false;
+        Pass pass = Pass::All;
+        Letterbox::PixelRect clip{0, 0, 0, 0};      // the item's own clip
+        Letterbox::PixelRect drawClip{0, 0, 0, 0};  // within the box being drawn
+        BackdropCache::Footprint limit{0, 0, 0, 0};  // the damaged box being drawn
+        OpaqueCovers covers;
+        LayerBlitter blitter;
+        std::string key;  // a cache key being built
+        bool writes() const { return mode != Mode::Prepare; }
+        bool sdlAllowed() const { return mode == Mode::Draw; }
+        // What this pass may write: the item's clip within the damaged box being drawn.
+        SurfaceBlitter::Box clipBox() const { return {drawClip.x, drawClip.y, drawClip.w, drawClip.h}; }
+        // The item's own clip, which decides how a turned picture is sampled.
+        SurfaceBlitter::Box ownClipBox() const { return {clip.x, clip.y, clip.w, clip.h}; }
+    };
+
     // The pixels an item is clipped to: the viewport, within its scroll area's clip.
     Letterbox::PixelRect clipFor(const DrawItem& item) const;
-    void setClip(const DrawItem& item);
+    void setClip(Pen& p, const DrawItem& item);
     // The index of the topmost plain opaque rectangle over the whole design space, which
     // hides the clear and every item below it; kNoCover when there is none.
     static constexpr size_t kNoCover = ~size_t{0};
     size_t coveredBelow(const DrawList& frame, const Affine& toPixels) const;
     // Sets `fragile` when the item has a stretched copy that its own clip cuts (see drawDamaged).
     // Within `within` when given, else the item's own clip.
-    BackdropCache::Footprint footprint(const DrawItem& item, const Affine& m, char& fragile,
+    BackdropCache::Footprint footprint(Pen& p, const DrawItem& item, const Affine& m, char& fragile,
                                        const Letterbox::PixelRect* within = nullptr);
     // Layers (DrawItem::Kind::Layer) scaled, turned or faded are drawn in one pass from a
     // picture of them at rest, their items not one by one; at rest, or only moved, their
@@ -119,23 +164,28 @@ private:
                         int x, int y);
     // Picture pixels to target pixels: the layer's transform, in pixels.
     Affine pictureMap(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels) const;
-    void drawLayer(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels);
+    void drawLayer(Pen& p, const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels);
     // The item in the form it has inside its layer, moved by -shift, in scratch_.
     const DrawItem& inLayerForm(const DrawItem& item, Vec2 shift);
-    void drawItem(const DrawList& frame, size_t i, const Affine& toPixels);
-    // Which items the current loop over the frame draws: an item drawn later in it may
-    // cover one drawn before.
-    enum class Pass { All, Layer, Others, Alone };
-    bool drawnInPass(size_t j) const;
-    // Where the items just above item i overwrite it whatever it draws (covers_), so its
+    void drawItem(Pen& p, const DrawList& frame, size_t i, const Affine& toPixels);
+    bool drawnInPass(const Pen& p, size_t j) const;
+    // Where the items just above item i overwrite it whatever it draws (the pen's covers), so its
     // fills leave those pixels alone.
-    void findCovers(const DrawList& frame, size_t i, const Affine& toPixels);
+    void findCovers(Pen& p, const DrawList& frame, size_t i, const Affine& toPixels);
     // Draws again only the damaged boxes of a frame whose other pixels are already right.
+    // Whether item i is drawn again where the frame is damaged (not from the backdrop when `layered`).
+    bool redrawn(size_t i, bool layered) const;
     void drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan, SDL_Color bg, bool clear);
-    void fill(const SDL_Rect& box, const SDL_Color& color);
+    // The damaged boxes' rows [y0, y1): the backdrop or the clear under them, then every
+    // item in order. `whole` is what a stretched copy cut by its own clip is drawn over.
+    void drawDamagedRows(Pen& p, const DrawList& frame, const Affine& toPixels, bool layered, SDL_Color bg,
+                         bool clear, const BackdropCache::Footprint& whole, int y0, int y1);
+    // How many bands, given the pixels drawn again; their rows cut in bandRows_.
+    int chooseBands(int height);
+    void fill(Pen& p, const SDL_Rect& box, const SDL_Color& color);
     // `surface` holds the texture's pixels (or is null): an unscaled, untinted copy into a
     // direct target is blended from it.
-    void copy(SDL_Texture*& texture, SDL_Surface* surface, const SDL_Rect* source, const SDL_Rect& target,
+    void copy(Pen& p, SDL_Texture*& texture, SDL_Surface* surface, const SDL_Rect* source, const SDL_Rect& target,
               const SDL_Color& color);
     // Shows the frame: in a window surface only the damaged rectangles.
     void present();
@@ -143,27 +193,23 @@ private:
     void flushQueued();
     // A picture or a line of text through a map that is not a plain box (rotated): into a
     // direct target with smooth edges when its pixels are at hand, else as SDL's triangles.
-    void drawTurned(SDL_Texture*& texture, SDL_Surface* surface, const Affine& m, const Rect& r, const SDL_Color& color);
-    // What this pass may write: the item's clip within the damaged box being drawn.
-    SurfaceBlitter::Box clipBox() const { return {drawClip_.x, drawClip_.y, drawClip_.w, drawClip_.h}; }
-    // The item's own clip, which decides how a turned picture is sampled.
-    SurfaceBlitter::Box ownClipBox() const { return {clip_.x, clip_.y, clip_.w, clip_.h}; }
-    void drawRect(const DrawItem& item, const Affine& toPixels);
-    void drawPicture(const DrawItem& item, const Affine& toPixels);
+    void drawTurned(Pen& p, SDL_Texture*& texture, SDL_Surface* surface, const Affine& m, const Rect& r, const SDL_Color& color);
+    void drawRect(Pen& p, const DrawItem& item, const Affine& toPixels);
+    void drawPicture(Pen& p, const DrawItem& item, const Affine& toPixels);
     // The decoded picture an item shows and the rectangle it fills (null when none).
-    const PictureCache::Picture* pictureFor(const DrawItem& item, Rect& r);
+    const PictureCache::Picture* pictureFor(Pen& p, const DrawItem& item, Rect& r);
     // `from` of `surface` stretched to `box` once and kept while drawn so (see ScaledPictures),
     // then blended as SDL's scaled copy would; false when not drawing into memory.
-    bool blitScaled(uint64_t id, SDL_Surface* surface, ScaledPictures::Area from, const SDL_Rect& box, SDL_Color color);
+    bool blitScaled(Pen& p, uint64_t id, SDL_Surface* surface, ScaledPictures::Area from, const SDL_Rect& box, SDL_Color color);
     // A decoded picture filling `r` (its margin outside it).
-    void drawPictureIn(const PictureCache::Picture& picture, const Affine& toPixels, const Rect& r, SDL_Color color);
-    void drawText(const DrawItem& item, const Affine& toPixels);
+    void drawPictureIn(Pen& p, const PictureCache::Picture& picture, const Affine& toPixels, const Rect& r, SDL_Color color);
+    void drawText(Pen& p, const DrawItem& item, const Affine& toPixels);
     static float textUnitsPerPixel(const DrawItem& item, const Affine& m);
     // Where an upright line of text (its box `r` in the item's units) is drawn, in pixels.
     static SDL_Rect lineBox(const Affine& m, const Rect& r, float k, const TextCache::Line& line);
     // Each rendered line of a text item with its box in the item's units.
     template <class Visit>
-    void forEachLine(const DrawItem& item, const Affine& m, Visit visit);
+    void forEachLine(Pen& p, const DrawItem& item, const Affine& m, Visit visit);
     TextCache::Rim rimPixels(const TextRim& rim, int pixels) const;
     // An item's colour for SDL, its red and blue swapped when drawing so (swapRedAndBlue).
     SDL_Color colourOf(const Color& c) const;
@@ -180,18 +226,20 @@ private:
     std::vector<BackdropCache::Footprint> footprints_;
     std::vector<char> fragile_;
     LayerCache layers_;
-    LayerBlitter layerBlitter_;
     std::vector<PlacedPicture> layerPictures_;  // per item: a Layer drawn from this picture
     std::vector<char> insidePicture_;                       // per item: drawn as part of its layer's picture
     DrawItem scratch_;
-    bool intoPicture_ = false;   // drawing a layer's picture: SDL's own drawing cannot reach it
-    bool pictureFailed_ = false;
     size_t hidden_ = 0;  // the items below an opaque full-screen one
     FrameDamage changes_;
     DamageArea area_;
     bool drawWhole_ = false;
-    Pass pass_ = Pass::All;
-    OpaqueCovers covers_;
+    Pen pen_;  // draws on this thread alone
+    int bands_ = 0;
+    std::vector<Pen> bandPens_;
+    std::vector<int> bandRows_;  // band k draws rows [bandRows_[k], bandRows_[k + 1])
+    std::unique_ptr<BandWorkers> workers_;  // started with the first frame drawn in bands
+    long framesInBands_ = 0;
+    long cores_ = 1;  // this machine's, for the automatic choice of bands
     std::vector<Letterbox::PixelRect> damage_;
     long frames_ = 0;
     long layerPicturesMade_ = 0;
@@ -199,10 +247,6 @@ private:
     bool swapRedBlue_ = false;
     SDL_Window* window_ = nullptr;
     bool queued_ = false;
-    bool clipSet_ = false;
-    Letterbox::PixelRect clip_{0, 0, 0, 0};      // the item's own clip
-    Letterbox::PixelRect drawClip_{0, 0, 0, 0};  // within the box being drawn
-    BackdropCache::Footprint limit_{0, 0, 0, 0};  // the damaged box being drawn
 };
 
 }  // namespace eng::sdl

@@ -90,7 +90,7 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
             // Drawn item by item after all.
             for (size_t j = i + 1; j < end; ++j) {
                 insidePicture_[j] = 0;
-                footprints_[j] = footprint(frame.items[j], toPixels * frame.items[j].transform, fragile_[j]);
+                footprints_[j] = footprint(pen_, frame.items[j], toPixels * frame.items[j].transform, fragile_[j]);
             }
             continue;
         }
@@ -141,7 +141,7 @@ const LayerCache::Picture* SdlRenderer::layerPicture(const DrawList& frame, size
     for (size_t j = i + 1; j < end; ++j) {
         const DrawItem& it = inLayerForm(frame.items[j], shift);
         char fragile = 0;
-        const BackdropCache::Footprint f = footprint(it, toPixels * it.transform, fragile, &anywhere);
+        const BackdropCache::Footprint f = footprint(pen_, it, toPixels * it.transform, fragile, &anywhere);
         if (f.empty()) continue;
         all.x0 = std::min(all.x0, f.x0), all.y0 = std::min(all.y0, f.y0);
         all.x1 = std::max(all.x1, f.x1), all.y1 = std::max(all.y1, f.y1);
@@ -176,35 +176,27 @@ bool SdlRenderer::drawLayerItems(const DrawList& frame, size_t i, const Affine& 
                                  SDL_Surface* target, int x, int y) {
     // Drawn as the target would draw them, into the picture's pixels instead.
     SDL_Surface* const keptDirect = direct_;
-    const Letterbox::PixelRect keptClip = clip_, keptDrawClip = drawClip_;
-    const BackdropCache::Footprint keptLimit = limit_;
     flushQueued();
     direct_ = target;
-    intoPicture_ = true;
-    pictureFailed_ = false;
-    clip_ = drawClip_ = {0, 0, target->w, target->h};
-    limit_ = {0, 0, target->w, target->h};
-    covers_.clear();
+    Pen p;
+    p.mode = Pen::Mode::Picture;
+    p.clip = p.drawClip = {0, 0, target->w, target->h};
+    p.limit = {0, 0, target->w, target->h};
     const Affine toPicture = Affine::translate(static_cast<float>(-x), static_cast<float>(-y)) * toPixels;
     const size_t end = std::min(frame.items.size(), i + 1 + static_cast<size_t>(frame.items[i].layerItems));
-    for (size_t j = i + 1; j < end && !pictureFailed_; ++j) {
+    for (size_t j = i + 1; j < end && !p.failed; ++j) {
         const DrawItem& it = inLayerForm(frame.items[j], shift);
         const Affine m = toPicture * it.transform;
         if (it.color.a <= 0 || it.rect.w <= 0 || it.rect.h <= 0) continue;
         switch (it.kind) {
-            case DrawItem::Kind::Rect: drawRect(it, m); break;
-            case DrawItem::Kind::Picture: drawPicture(it, m); break;
-            case DrawItem::Kind::Text: drawText(it, m); break;
+            case DrawItem::Kind::Rect: drawRect(p, it, m); break;
+            case DrawItem::Kind::Picture: drawPicture(p, it, m); break;
+            case DrawItem::Kind::Text: drawText(p, it, m); break;
             case DrawItem::Kind::Layer: break;
         }
     }
-    const bool ok = !pictureFailed_;
-    intoPicture_ = false;
     direct_ = keptDirect;
-    clip_ = keptClip;
-    drawClip_ = keptDrawClip;
-    limit_ = keptLimit;
-    return ok;
+    return !p.failed;
 }
 
 Affine SdlRenderer::pictureMap(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels) const {
@@ -214,19 +206,19 @@ Affine SdlRenderer::pictureMap(const DrawItem& layer, const PlacedPicture& place
            Affine::translate(static_cast<float>(placed.picture->x) + placed.x, static_cast<float>(placed.picture->y) + placed.y);
 }
 
-void SdlRenderer::drawLayer(const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels) {
+void SdlRenderer::drawLayer(Pen& p, const DrawItem& layer, const PlacedPicture& placed, const Affine& toPixels) {
     const LayerCache::Picture& pic = *placed.picture;
-    setClip(layer);
-    if (drawClip_.w == 0 || drawClip_.h == 0) return;
+    setClip(p, layer);
+    if (p.drawClip.w == 0 || p.drawClip.h == 0 || !p.writes()) return;
     flushQueued();
     const Affine m = pictureMap(layer, placed, toPixels);
     const uint8_t alpha = channel(layer.color.a);
     if (axisAligned(m)) {
         // Grown or shrunk, not turned: two passes per row, no texel fetched four times.
-        layerBlitter_.drawScaled(direct_, m.a, m.d, m.tx, m.ty, pic.surface, alpha, ownClipBox(), clipBox());
+        p.blitter.drawScaled(direct_, m.a, m.d, m.tx, m.ty, pic.surface, alpha, p.ownClipBox(), p.clipBox());
         return;
     }
-    layerBlitter_.drawTurned(direct_, m, pic.surface, alpha, ownClipBox(), clipBox());
+    p.blitter.drawTurned(direct_, m, pic.surface, alpha, p.ownClipBox(), p.clipBox());
 }
 
 }  // namespace eng::sdl

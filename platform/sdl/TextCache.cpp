@@ -106,15 +106,13 @@ SDL_Surface* TextCache::render(const std::string& text, int pixels, uint32_t rgb
     return out;
 }
 
-const TextCache::Line& TextCache::get(const std::string& text, int pixels, uint32_t rgb, const Rim& rim) {
-    // The key is built in a buffer kept between calls: a frame looks up every line it
-    // draws, and a found line costs no allocation.
-    key_.clear();
-    auto number = [this](uint64_t v) {
+void TextCache::makeKey(std::string& key, const std::string& text, int pixels, uint32_t rgb, const Rim& rim) {
+    key.clear();
+    auto number = [&key](uint64_t v) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-        key_.append(digits, end);
-        key_ += ' ';
+        key.append(digits, end);
+        key += ' ';
     };
     number(static_cast<uint64_t>(pixels));
     number(rgb & 0xFFFFFF);
@@ -124,8 +122,21 @@ const TextCache::Line& TextCache::get(const std::string& text, int pixels, uint3
         number(rim.argb);
         number(rim.dropAlpha);
     }
-    key_ += '\n';
-    key_ += text;
+    key += '\n';
+    key += text;
+}
+
+const TextCache::Line* TextCache::find(const std::string& text, int pixels, uint32_t rgb, const Rim& rim,
+                                       std::string& key) const {
+    makeKey(key, text, pixels, rgb, rim);
+    auto found = lines_.find(key);
+    return found == lines_.end() ? nullptr : &found->second.line;
+}
+
+const TextCache::Line& TextCache::get(const std::string& text, int pixels, uint32_t rgb, const Rim& rim) {
+    // The key is built in a buffer kept between calls: a frame looks up every line it
+    // draws, and a found line costs no allocation.
+    makeKey(key_, text, pixels, rgb, rim);
     if (auto found = lines_.find(key_); found != lines_.end()) {
         found->second.lastUsed = frame_;
         return found->second.line;

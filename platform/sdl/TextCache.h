@@ -45,6 +45,10 @@ public:
     // `rgb` is 0xRRGGBB: baked in, since modulating colours slows the software blitter.
     const Line& get(const std::string& text, int pixels, uint32_t rgb, const Rim& rim);
     const Line& get(const std::string& text, int pixels, uint32_t rgb) { return get(text, pixels, rgb, Rim()); }
+    // The line get() rendered, changing nothing (null when there is none), its key built in
+    // `key`: safe from several threads at once, each with a buffer of its own, while nothing
+    // else uses the cache.
+    const Line* find(const std::string& text, int pixels, uint32_t rgb, const Rim& rim, std::string& key) const;
     void endFrame();
     // Keep each line's pixels beside its texture, for drawing into memory directly.
     void keepSurfaces(bool keep) { keepSurfaces_ = keep; }
@@ -63,6 +67,7 @@ private:
     };
     // The line in `rgb` with `rim` under it, as one ARGB8888 surface (null on failure).
     SDL_Surface* render(const std::string& text, int pixels, uint32_t rgb, const Rim& rim, Line& line);
+    static void makeKey(std::string& key, const std::string& text, int pixels, uint32_t rgb, const Rim& rim);
     SDL_Renderer* renderer_;
     Font& font_;
     std::unordered_map<std::string, Entry> lines_;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "board/EntryFeedback.h"
 #include "board/GetHints.h"
@@ -21,6 +23,7 @@
 #include "screens/Screens.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/autoplay/BoardSolver.h"
+#include "ui/WindowsPrefab.h"
 
 // The real board in motion, drawn frame after frame on one canvas, which draws again only
 // where a frame changed; each frame must equal the same frame drawn whole on a fresh canvas.
@@ -76,9 +79,42 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+// How many pixels of two canvases `same` does not match, and where the first is.
+struct Differing {
+    int count = 0, x = -1, y = -1;
+};
+template <class Same>
+Differing differing(OffscreenCanvas& a, OffscreenCanvas& b, Same same) {
+    Differing d;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (!same(a.pixel(x, y), b.pixel(x, y)) && d.count++ == 0) d.x = x, d.y = y;
+    return d;
+}
+bool equal(const eng::sdl::Pixel& p, const eng::sdl::Pixel& q) { return p == q; }
+
+// Opens the board, sets it moving as the case says and calls visit(k) after each frame k.
+template <class Visit>
+void play(const Case& c, Game& game, Visit visit) {
+    registerScreens(game.runtime);
+    game.openBoard();
+    c.start(game);
+    for (int k = 0; k < c.frames; ++k) {
+        if (c.each) c.each(game, k);
+        game.steps(1);
+        visit(k);
+        if (::testing::Test::HasFatalFailure()) return;  // a wrong pixel is carried on to the frames after
+    }
+}
+
 const Case kCases[] = {
     {"EveryTileAppears", 28, true, [](Game& g) { g.board().StartAnimationTile(); }},
     {"TheGridShufflesWithTurnedTiles", 26, true, [](Game& g) { g.board().get->ShuffleFree(); }},
+    {"TilesAppearUnderTheRulesWindowOpening", 28, true,
+     [](Game& g) {
+         WindowsPrefab::ShowWindow(g.board().windowsPrefab->reglamentwindow, "reglamentwindow_anim");
+         g.board().StartAnimationTile();
+     }},
     {"AWordFliesToItsPhoto", 34, true, [](Game& g) { g.solveOneWord(); }},
     {"TheFieldShakesAndCoinsRise", 40, false, [](Game& g) { g.playFeedback(); }},
     {"AllAtOnce", 34, true,
@@ -137,12 +173,8 @@ TEST_P(DamagedFrames, EqualFramesDrawnWholeOnAFreshCanvas) {
         if (k % 3 != 2 && k != c.frames - 1) continue;
         OffscreenCanvas fresh(OffscreenCanvas::fontIn(kAssets), kW, kH);
         fresh.draw(game.runtime.lastFrame());
-        int differ = 0, firstX = -1, firstY = -1;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                if (!(game.canvas.pixel(x, y) == fresh.pixel(x, y)) && differ++ == 0) firstX = x, firstY = y;
-        ASSERT_EQ(differ, 0) << "frame " << k << ": " << differ << " pixels differ, the first at " << firstX << ","
-                             << firstY;
+        const Differing d = differing(game.canvas, fresh, equal);
+        ASSERT_EQ(d.count, 0) << "frame " << k << ": " << d.count << " pixels differ, the first at " << d.x << "," << d.y;
     }
     EXPECT_GT(partial, 0) << "no frame was drawn in part: the case shows nothing";
     if (c.turnsOrFadesTiles) EXPECT_GT(layered, 0) << "no tile was scaled, turned or faded";
@@ -156,22 +188,37 @@ TEST_P(DamagedFrames, DrawnWithRedAndBlueSwappedGiveTheSamePixels) {
     Game game;
     OffscreenCanvas swapped(OffscreenCanvas::fontIn(kAssets), kW, kH);
     swapped.swapRedAndBlue(true);
-    registerScreens(game.runtime);
-    game.openBoard();
-    c.start(game);
-    for (int k = 0; k < c.frames; ++k) {
-        if (c.each) c.each(game, k);
-        game.steps(1);
+    play(c, game, [&](int k) {
         swapped.draw(game.runtime.lastFrame());
-        int differ = 0, firstX = -1, firstY = -1;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const eng::sdl::Pixel p = game.canvas.pixel(x, y), q = swapped.pixel(x, y);
-                if (!(p.r == q.b && p.g == q.g && p.b == q.r) && differ++ == 0) firstX = x, firstY = y;
-            }
-        ASSERT_EQ(differ, 0) << "frame " << k << ": " << differ << " pixels differ, the first at " << firstX << ","
-                             << firstY;
+        const Differing d = differing(game.canvas, swapped, [](const eng::sdl::Pixel& p, const eng::sdl::Pixel& q) {
+            return p.r == q.b && p.g == q.g && p.b == q.r;
+        });
+        ASSERT_EQ(d.count, 0) << "frame " << k << ": " << d.count << " pixels differ, the first at " << d.x << "," << d.y;
+    });
+}
+
+// On the desktop a frame drawn in part is drawn in row bands, each on a thread of its own:
+// every pixel must be as one band draws it, where a band's edge cuts through a tile, its
+// rounded corners, a glyph or a stretched photo. Band counts that put the edges at many rows.
+TEST_P(DamagedFrames, DrawnInRowBandsGiveTheSamePixelsAsInOne) {
+    const Case& c = GetParam();
+    Game game;
+    game.canvas.setBands(1);
+    std::vector<std::unique_ptr<OffscreenCanvas>> banded;
+    for (int bands : {2, 3, 5}) {
+        banded.push_back(std::make_unique<OffscreenCanvas>(OffscreenCanvas::fontIn(kAssets), kW, kH));
+        banded.back()->setBands(bands);
     }
+    play(c, game, [&](int k) {
+        for (size_t b = 0; b < banded.size(); ++b) {
+            banded[b]->draw(game.runtime.lastFrame());
+            const Differing d = differing(game.canvas, *banded[b], equal);
+            ASSERT_EQ(d.count, 0) << "frame " << k << ", band count #" << b << ": " << d.count
+                                  << " pixels differ, the first at " << d.x << "," << d.y;
+        }
+    });
+    EXPECT_EQ(game.canvas.framesInBands(), 0);
+    for (const auto& other : banded) EXPECT_GT(other->framesInBands(), 0) << "no frame was drawn in bands";
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, DamagedFrames, testing::ValuesIn(kCases),

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/platform/sdl/TestPicture.h"
 #include "platform/sdl/OffscreenCanvas.h"
@@ -78,6 +80,7 @@ struct Case {
     int frames;
     std::function<DrawList(int frame, const std::string& picture)> frame;
     int width = kW, height = kH;
+    bool onlySdlDraws = false;  // an item only SDL's drawing can give: drawn in one band
 };
 
 DrawItem photo(const std::string& path, Rect r) {
@@ -159,7 +162,8 @@ const Case kCases[] = {
          big.clip = {0, 1300, 1080, 300};
          f.items.push_back(big);
          return f;
-     }},
+     },
+     kW, kH, true},
     {"AnItemComesAndGoesInTheMiddleOfTheList", 12,
      [](int k, const std::string&) {
          DrawList f = backdrop();
@@ -204,6 +208,39 @@ TEST_P(BackdropLayer, FramesDrawnOverTheLayerEqualFramesDrawnFromNothing) {
                 if (!(kept.pixel(x, y) == fresh.pixel(x, y)) && differ++ == 0) firstX = x, firstY = y;
         ASSERT_EQ(differ, 0) << "frame " << k << ": " << differ << " pixels differ, the first at " << firstX << ","
                              << firstY;
+    }
+}
+
+// The same frames drawn in row bands on threads of their own must give every pixel as one
+// band does; a frame with an item only SDL draws is drawn in one band.
+TEST_P(BackdropLayer, FramesDrawnInRowBandsEqualFramesDrawnInOne) {
+    const Case& c = GetParam();
+    const std::string picture = gradientPicture();
+    OffscreenCanvas one(kFont, c.width, c.height);
+    one.setBands(1);
+    std::vector<std::unique_ptr<OffscreenCanvas>> banded;
+    for (int bands : {2, 3, 4, 7}) {
+        banded.push_back(std::make_unique<OffscreenCanvas>(kFont, c.width, c.height));
+        banded.back()->setBands(bands);
+    }
+    for (int k = 0; k < c.frames; ++k) {
+        const DrawList frame = c.frame(k, picture);
+        one.draw(frame);
+        for (size_t b = 0; b < banded.size(); ++b) {
+            banded[b]->draw(frame);
+            int differ = 0, firstX = -1, firstY = -1;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    if (!(one.pixel(x, y) == banded[b]->pixel(x, y)) && differ++ == 0) firstX = x, firstY = y;
+            ASSERT_EQ(differ, 0) << "frame " << k << ", band count #" << b << ": " << differ
+                                 << " pixels differ, the first at " << firstX << "," << firstY;
+        }
+    }
+    for (const auto& canvas : banded) {
+        if (c.onlySdlDraws)
+            EXPECT_EQ(canvas->framesInBands(), 0);
+        else
+            EXPECT_GT(canvas->framesInBands(), 0) << "no frame was drawn in bands";
     }
 }
 
