@@ -29,6 +29,8 @@ public:
     const LayoutPass::Plan& layout() const { return layout_; }
 
 private:
+    // Adds `v`'s subtree to the lists; `shown`: whether its parent is shown.
+    void list(View& v, bool shown);
     std::uint64_t shape_ = ~std::uint64_t{0};
     Layers layers_{};
     std::vector<Behaviour*> shown_, all_;

@@ -172,16 +172,6 @@ bool layout(View& v, double now) {
 
 bool LayoutPass::run(View& root, double now) { return layout(root, now); }
 
-void LayoutPass::Plan::collect(View& v) {
-    if (!v.activeSelf()) return;
-    if (v.get<GridLayout>()) steps_.push_back({&v, Act::Place});
-    for (auto& ch : v.children()) collect(*ch);
-    if (v.get<ScrollArea>())
-        steps_.push_back({&v, Act::Measure});
-    else if (v.contentScroll() != 0)
-        steps_.push_back({&v, Act::Unscroll});
-}
-
 bool LayoutPass::Plan::run(double now) const {
     bool moving = false;
     for (const Step& s : steps_) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/components/GridLayout.h"
+#include "engine/components/ScrollArea.h"
 #include "engine/view/View.h"
 
 namespace eng {
@@ -29,8 +31,18 @@ public:
     class Plan {
     public:
         void clear() { steps_.clear(); }
-        // Adds the grids and scroll areas of `root`'s shown views, in the order run() meets them.
-        void collect(View& root);
+        // Built by a walk of the shown views in tree order (FrameLists): each one entered
+        // before its children and left after them adds its grid and scroll area, in the
+        // order run() meets them.
+        void enter(View& v) {
+            if (v.get<GridLayout>()) steps_.push_back({&v, Act::Place});
+        }
+        void leave(View& v) {
+            if (v.get<ScrollArea>())
+                steps_.push_back({&v, Act::Measure});
+            else if (v.contentScroll() != 0)
+                steps_.push_back({&v, Act::Unscroll});
+        }
         bool run(double now) const;
 
     private:

@@ -20,6 +20,10 @@ enum class ComponentKind : unsigned char {
     Other, Behaviour, Image, Label, Button, Toggle, ProgressBar, GridLayout, ScrollArea, Animator, AudioSource
 };
 
+// A set of kinds, one bit each: what a view holds, so a search can pass a view over without
+// reading its components.
+constexpr unsigned short kindBit(ComponentKind k) { return static_cast<unsigned short>(1u << static_cast<unsigned>(k)); }
+
 // Maps the objects of a copied subtree to their copies during instantiation.
 class CloneMap {
 public:

@@ -144,7 +144,11 @@ View* View::findPath(std::string_view path) const {
 }
 
 void View::sweep() {
-    if (components_.eraseIf([](auto& c) { return c->destroyed(); }) > 0) ++TreeRevision::shape;
+    if (components_.eraseIf([](auto& c) { return c->destroyed(); }) > 0) {
+        ++TreeRevision::shape;
+        componentKinds_ = 0;
+        for (auto& c : components_) componentKinds_ |= kindBit(c->kind());
+    }
     children_.eraseIf([](auto& c) { return c->destroyPending_; });  // their destructors count
     for (auto& ch : children_) ch->sweep();
 }

@@ -68,6 +68,13 @@ public:
     }
     View& addChild(std::string name, Rect rect = {});
     size_t childCount() const { return children_.size(); }
+    // Asks for the view's memory ahead of a walk that will read it: walking thousands of
+    // tiles, each step otherwise waits on memory for the view it just found.
+    void prefetch() const {
+        const char* at = reinterpret_cast<const char*>(this);
+        for (size_t line = 0; line < sizeof(View); line += 64) __builtin_prefetch(at + line);
+        __builtin_prefetch(at + sizeof(View) - 1);
+    }
     View& child(size_t index) const { return *children_.at(index); }
     const ViewList& children() const { return children_; }
     // Position among the parent's children. Moving to `index` shifts the children between
@@ -129,13 +136,17 @@ public:
     }
     void attach(std::unique_ptr<Component> component) {
         ++TreeRevision::shape;
+        componentKinds_ |= kindBit(component->kind());
         component->view_ = this;
         components_.push_back(std::move(component));
     }
     const ComponentList& components() const { return components_; }
+    // False when no component of kind `k` is attached (true may still find it destroyed).
+    bool mayHold(ComponentKind k) const { return componentKinds_ & kindBit(k); }
     // On this view.
     template <class T>
     T* get() const {
+        if (!mayHoldA<T>()) return nullptr;
         for (auto& c : components_)
             if (auto* t = as<T>(c.get()); t && !c->destroyed()) return t;
         return nullptr;
@@ -163,8 +174,9 @@ public:
     template <class T>
     void getAllInChildren(std::vector<T*>& out, bool activeOnly = false) const {
         if (activeOnly && !active_) return;
-        for (auto& c : components_)
-            if (auto* t = as<T>(c.get()); t && !c->destroyed()) out.push_back(t);
+        if (mayHoldA<T>())
+            for (auto& c : components_)
+                if (auto* t = as<T>(c.get()); t && !c->destroyed()) out.push_back(t);
         for (auto& ch : children_) ch->getAllInChildren<T>(out, activeOnly);
     }
 
@@ -192,16 +204,44 @@ public:
 
 private:
     friend std::unique_ptr<View> copyViewAlone(const View&, size_t, size_t);
+    // Whether a T may be attached here: a type with an engine kind only among components of
+    // that kind; any other type anywhere.
+    template <class T>
+    bool mayHoldA() const {
+        if constexpr (requires { T::kKind; })
+            return mayHold(T::kKind);
+        else
+            return !components_.empty();
+    }
     // For copyViewAlone: the name copied straight into place.
     struct CopiedName {};
     View(CopiedName, const std::string& name, Rect r) : rect(r), name_(name) {}
     std::string name_;
     bool active_ = true;
     bool destroyPending_ = false;
+    unsigned short componentKinds_ = 0;  // kindBit of every component attached and not swept
     float contentScroll_ = 0;
     View* parent_ = nullptr;
     ViewList children_;
     ComponentList components_;
 };
+
+// Calls `f` on each child of `v` in order, asking for the memory of the children a few
+// places ahead and of their children (View::prefetch), so a walk through a long list of
+// tiles waits on memory for several at once instead of one after another.
+template <class F>
+void forEachChildAhead(const View& v, F&& f) {
+    constexpr size_t kAhead = 8;
+    const ViewList& kids = v.children();
+    const size_t n = kids.size();
+    for (size_t i = 0; i < n && i < kAhead; ++i) kids[i]->prefetch();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) kids[i + kAhead]->prefetch();
+        // Half as far ahead, the child asked for before has come: its own children next.
+        if (i + kAhead / 2 < n)
+            for (auto& grandchild : kids[i + kAhead / 2]->children()) grandchild->prefetch();
+        f(*kids[i]);
+    }
+}
 
 }  // namespace eng

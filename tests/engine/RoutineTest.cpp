@@ -109,3 +109,24 @@ TEST(Routine, StartsByRegisteredName) {
     runner.stepSeconds(0.5f);
     EXPECT_EQ(resumed, std::vector<long>{30});
 }
+
+// Hiding a view pauses its behaviours' updates, not their routines: those of a view deep
+// below a hidden one, and of one hidden itself, carry on frame by frame.
+TEST(Routine, RoutinesOfHiddenViewsKeepRunning) {
+    eng::HeadlessRunner runner;
+    std::vector<long> deep, own;
+    eng::View& panel = runner.runtime().root().addChild("Panel");
+    auto& below = panel.addChild("Row").addChild("Cell").add<Waiter>();
+    eng::View& alone = runner.runtime().root().addChild("Alone");
+    auto& self = alone.add<Waiter>();
+    below.resumedAt = &deep;
+    self.resumedAt = &own;
+    below.startRoutine(below.everyFrame(4));
+    self.startRoutine(self.everyFrame(4));
+    runner.stepFrames(1);
+    panel.setActive(false);
+    alone.setActive(false);
+    runner.stepFrames(4);
+    EXPECT_EQ(deep, (std::vector<long>{0, 1, 2, 3}));
+    EXPECT_EQ(own, (std::vector<long>{0, 1, 2, 3}));
+}

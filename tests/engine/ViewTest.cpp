@@ -6,6 +6,7 @@
 
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"
+#include "engine/view/Template.h"
 #include "engine/view/View.h"
 
 using eng::View;
@@ -17,6 +18,10 @@ std::string order(const View& parent) {
     for (auto& c : parent.children()) s += c->name();
     return s;
 }
+
+// A game type under an engine kind, and one with no kind of its own.
+struct Caption : eng::Cloneable<Caption, eng::Label> {};
+struct Marker : eng::Cloneable<Marker> {};
 
 View& withChildren(View& parent, const std::string& names) {
     for (char c : names) parent.addChild(std::string(1, c));
@@ -132,6 +137,33 @@ TEST(View, DestroyedComponentsAreNotFoundAndGoOnSweep) {
     root.sweep();
     EXPECT_TRUE(root.components().empty());
     EXPECT_EQ(root.childCount(), 0u);
+}
+
+// A view remembers which kinds it holds, to pass over those without; every way a component
+// comes or goes must keep that right, or searches miss what is there.
+TEST(View, ComponentsAreFoundHoweverTheyCameAndAfterOthersGo) {
+    auto templ = eng::makeTemplate("T");
+    templ->add<eng::Button>();
+    templ->add<Caption>();
+    templ->addChild("Inner").add<Marker>();
+    View root("root");
+    View& copy = eng::instantiate(templ, root);
+    EXPECT_NE(copy.get<eng::Button>(), nullptr);
+    EXPECT_NE(copy.get<Caption>(), nullptr);
+    EXPECT_NE(copy.get<eng::Label>(), nullptr);
+    EXPECT_NE(copy.getInChildren<Marker>(), nullptr);
+    std::vector<eng::Label*> labels;
+    root.getAllInChildren(labels);
+    EXPECT_EQ(labels.size(), 1u);
+
+    // The caption swept away, the button stays; a label added afterwards is found again.
+    copy.get<Caption>()->destroySelf();
+    root.sweep();
+    EXPECT_EQ(copy.get<eng::Label>(), nullptr);
+    EXPECT_NE(copy.get<eng::Button>(), nullptr);
+    auto& late = copy.add<eng::Label>();
+    EXPECT_EQ(copy.get<eng::Label>(), &late);
+    EXPECT_EQ(copy.get<Caption>(), nullptr) << "a plain label is no caption";
 }
 
 TEST(View, WorldPositionIsTheCentreInWorldUnitsAndCanBeSet) {
