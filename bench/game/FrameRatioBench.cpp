@@ -42,6 +42,8 @@ void openBoard(bench::Drawn& drawn) {
     for (int i = 0; i < 90; ++i) drawn.runtime.step(1.0f / 60);
 }
 
+constexpr int kWordsPerBoard = 3;
+
 // Argument 1: every tile's appear clip restarted every half second. 4: the answers to
 // entries all at once, restarted every half second: a right word's tiles flying to its
 // photo, the field's wrong-entry shake and the rising coins, and the grid's shuffle.
@@ -55,6 +57,7 @@ void BM_BusyFrameAgainstFullFill(benchmark::State& state) {
     const long kind = state.range(0);
     Clock::duration frames{}, fills{};
     long frame = 0, counted = 0;
+    int solved = 0;  // words solved on this board
     for (auto _ : state) {
         MAINCreatorTiles* main = BoardSolver::board(drawn.runtime);
         if (!main) {
@@ -64,9 +67,16 @@ void BM_BusyFrameAgainstFullFill(benchmark::State& state) {
         if (frame % 30 == 0) {
             if (kind == 1) main->StartAnimationTile();
             if (kind == 4) {
-                // The solving taps are frames of their own, not counted.
+                // The solving taps are frames of their own, not counted. A few words into a
+                // board, with the grid shuffled each time, the solver may find no tile it can
+                // reach: a fast frame makes many rounds, so a new board comes first.
+                if (++solved > kWordsPerBoard) {
+                    openBoard(drawn);
+                    solved = 1;
+                }
                 if (!solveOneWord(drawn)) {
                     openBoard(drawn);
+                    solved = 1;
                     if (!solveOneWord(drawn)) {
                         state.SkipWithError("no word solved on a new board");
                         break;

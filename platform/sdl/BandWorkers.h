@@ -1,15 +1,17 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace eng::sdl {
 
-// A few threads kept for the whole life of a renderer, each drawing one band of a frame
-// when asked and asleep otherwise (a game at rest costs them nothing). Started on the first
-// run that needs them, joined when the workers go. Where there are no threads (the
-// browser's build), every band is run on the calling thread, one after another.
+// A few threads kept for the whole life of a renderer, drawing bands of a frame when asked
+// and asleep otherwise (a game at rest costs them nothing). Started on the first run that
+// needs them, joined when the workers go. Where there are no threads (the browser's build),
+// every band is drawn on the calling thread, one after another.
 class BandWorkers {
 public:
     BandWorkers() = default;
@@ -17,30 +19,39 @@ public:
     BandWorkers(const BandWorkers&) = delete;
     BandWorkers& operator=(const BandWorkers&) = delete;
 
-    // Calls work(k) for each k in [0, bands): 0 on this thread, the others each on a worker
-    // of its own, all at once; returns when every call has returned.
+    // Calls work(band, drawer) once for each band in [0, bands), on `drawers` threads at most:
+    // this one (drawer 0) and workers 1 to drawers - 1, each taking the next band not taken
+    // until none is left, so a worker that wakes late, on a busy machine, leaves its share
+    // to the others instead of holding them up. Returns when every band is drawn.
     template <class Work>
-    void run(int bands, Work& work) {
-        run(bands, [](void* w, int k) { (*static_cast<Work*>(w))(k); }, &work);
+    void run(int bands, int drawers, Work& work) {
+        run(bands, drawers, [](void* w, int band, int drawer) { (*static_cast<Work*>(w))(band, drawer); }, &work);
     }
+    static constexpr int kMostBands = 0xFFFF;
     // How many threads are started (the caller's not counted).
     int started() const { return static_cast<int>(threads_.size()); }
-    // Whether bands run on threads of their own here.
+    // Whether bands are drawn on threads of their own here.
     static bool threaded();
 
 private:
-    using Call = void (*)(void*, int);
-    void run(int bands, Call call, void* work);
-    void serve(int band);
+    using Call = void (*)(void*, int, int);
+    void run(int bands, int drawers, Call call, void* work);
+    void serve(int drawer);
+    // Takes the next band of run `round` and draws it, while one is left; false when none was.
+    bool drawNext(uint32_t round, int drawer);
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    std::vector<std::thread> threads_;  // thread k - 1 draws band k
-    long round_ = 0;                    // one more for each run
-    int bands_ = 0;                     // bands of the current run
-    int running_ = 0;                   // workers not yet done with it
+    std::vector<std::thread> threads_;  // thread k - 1 is drawer k
+    uint32_t round_ = 0;                // one more for each run
+    int drawers_ = 0;
+    int bands_ = 0;
     Call call_ = nullptr;
     void* work_ = nullptr;
+    // The round in the high half, the round's bands and how many are taken in the low: a
+    // worker still on an earlier round takes nothing of this one.
+    std::atomic<uint64_t> next_{0};
+    int drawn_ = 0;  // bands of this round drawn, under the mutex
     bool stop_ = false;
 };
 

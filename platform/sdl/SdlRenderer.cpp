@@ -402,27 +402,29 @@ void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, Bac
             }
     }
     const BackdropCache::Footprint whole = pen_.limit;
-    const int bands = chooseBands(whole.y1);
+    int drawers = 1;
+    const int bands = chooseBands(whole.y1, drawers);
     if (bands > 1) {
         // The caches are not shared between threads: every picture, line and stretched copy
         // the bands will read is made first, on this thread. An item only SDL can draw
         // leaves the frame to one band.
-        bandPens_.resize(static_cast<size_t>(bands));
+        bandPens_.resize(static_cast<size_t>(drawers));
         Pen& ahead = bandPens_[0];
         ahead.mode = Pen::Mode::Prepare;
         ahead.failed = false;
         drawDamagedRows(ahead, frame, toPixels, layered, bg, clear, whole, whole.y0, whole.y1);
         if (!ahead.failed) {
             flushQueued();
-            auto band = [&](int k) {
-                Pen& p = bandPens_[static_cast<size_t>(k)];
+            for (Pen& p : bandPens_) {
                 p.mode = Pen::Mode::Band;
                 p.failed = false;
-                drawDamagedRows(p, frame, toPixels, layered, bg, clear, whole, bandRows_[static_cast<size_t>(k)],
-                                bandRows_[static_cast<size_t>(k) + 1]);
+            }
+            auto band = [&](int k, int drawer) {
+                drawDamagedRows(bandPens_[static_cast<size_t>(drawer)], frame, toPixels, layered, bg, clear, whole,
+                                bandRows_[static_cast<size_t>(k)], bandRows_[static_cast<size_t>(k) + 1]);
             };
             if (!workers_) workers_ = std::make_unique<BandWorkers>();
-            workers_->run(bands, band);
+            workers_->run(bands, drawers, band);
             bool failed = false;
             for (const Pen& p : bandPens_) failed = failed || p.failed;
             if (!failed) {
@@ -476,7 +478,7 @@ void SdlRenderer::drawDamagedRows(Pen& p, const DrawList& frame, const Affine& t
     p.limit = whole;
 }
 
-int SdlRenderer::chooseBands(int height) {
+int SdlRenderer::chooseBands(int height, int& drawers) {
     if (!BandWorkers::threaded() || bands_ == 1 || area_.empty()) return 1;
     long pixels = 0;
     int top = height, bottom = 0;
@@ -486,12 +488,16 @@ int SdlRenderer::chooseBands(int height) {
     }
     int bands = bands_;
     if (bands <= 0) {
-        // A small frame is not worth waking a thread for.
-        const long most = std::min<long>(kMostBands, cores_);
-        bands = static_cast<int>(std::clamp(pixels / kPixelsPerBand, 1L, most));
+        // A small frame is not worth waking a thread for. Each thread takes bands until
+        // none is left: a few per thread, so one that wakes late holds no one up.
+        const long most = std::min<long>(kMostDrawers, cores_);
+        drawers = static_cast<int>(std::clamp(pixels / kPixelsPerDrawer, 1L, most));
+        bands = drawers * kBandsPerDrawer;
+    } else {
+        bands = std::min(bands, 64);
+        drawers = std::min(bands, kMostDrawers);
     }
-    bands = std::clamp(bands, 1, 16);
-    if (bands == 1) return 1;
+    if (drawers <= 1 || bands <= 1) return 1;
     // Rows cut so that each band draws about as many damaged pixels.
     bandRows_.assign(1, 0);
     long sum = 0;

@@ -87,17 +87,19 @@ public:
     // line at a new size on every frame.
     static int quantizeTextPixels(float pixels);
 
-    // How many row bands a frame drawn in part is drawn in, each on a thread of its own,
-    // every pixel the same as drawn in one: 0 (the default) decides by how many pixels the
-    // frame draws again, one where there are no threads (the browser); a number forces
-    // that many wherever the frame allows. A frame whose items need SDL's own drawing, or
-    // that is drawn whole, is drawn in one.
+    // How many row bands a frame drawn in part is drawn in, on a few threads, every pixel
+    // the same as drawn in one: 0 (the default) decides by how many pixels the frame draws
+    // again, one where there are no threads (the browser); a number forces that many (on
+    // as many threads, kMostDrawers at most) wherever the frame allows. A frame whose items
+    // need SDL's own drawing, or that is drawn whole, is drawn in one.
     void setBands(int bands) { bands_ = bands; }
     // Frames drawn so far in more than one band.
     long framesInBands() const { return framesInBands_; }
-    // The most bands the automatic choice takes, and the damaged pixels each band should have.
-    static constexpr int kMostBands = 4;
-    static constexpr long kPixelsPerBand = 1L << 17;
+    // The automatic choice: a thread for each kPixelsPerDrawer pixels drawn again, this one
+    // included, kMostDrawers at most, each drawing about kBandsPerDrawer bands.
+    static constexpr int kMostDrawers = 4;
+    static constexpr long kPixelsPerDrawer = 1L << 16;
+    static constexpr int kBandsPerDrawer = 3;
 
 private:
     // Which items the current loop over the frame draws: an item drawn later in it may
@@ -180,8 +182,9 @@ private:
     // item in order. `whole` is what a stretched copy cut by its own clip is drawn over.
     void drawDamagedRows(Pen& p, const DrawList& frame, const Affine& toPixels, bool layered, SDL_Color bg,
                          bool clear, const BackdropCache::Footprint& whole, int y0, int y1);
-    // How many bands, given the pixels drawn again; their rows cut in bandRows_.
-    int chooseBands(int height);
+    // How many bands, and on how many threads, given the pixels drawn again; their rows cut
+    // in bandRows_.
+    int chooseBands(int height, int& drawers);
     void fill(Pen& p, const SDL_Rect& box, const SDL_Color& color);
     // `surface` holds the texture's pixels (or is null): an unscaled, untinted copy into a
     // direct target is blended from it.
@@ -235,7 +238,7 @@ private:
     bool drawWhole_ = false;
     Pen pen_;  // draws on this thread alone
     int bands_ = 0;
-    std::vector<Pen> bandPens_;
+    std::vector<Pen> bandPens_;  // one per thread drawing bands
     std::vector<int> bandRows_;  // band k draws rows [bandRows_[k], bandRows_[k + 1])
     std::unique_ptr<BandWorkers> workers_;  // started with the first frame drawn in bands
     long framesInBands_ = 0;

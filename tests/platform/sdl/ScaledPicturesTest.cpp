@@ -77,8 +77,9 @@ void referenceStretch(SDL_Surface* source, SDL_Rect from, SDL_Surface* out) {
     };
     for (int y = 0; y < out->h; ++y)
         for (int x = 0; x < out->w; ++x) {
-            const auto [row, wy] = down[y];
-            const auto [col, wx] = across[x];
+            // Plain copies, not bindings: a lambda may capture only those in every compiler.
+            const int row = down[y].first, wy = down[y].second;
+            const int col = across[x].first, wx = across[x].second;
             uint32_t result = 0;
             for (int k = 0; k < 32; k += 8) {
                 auto mixed = [&](int c) {
