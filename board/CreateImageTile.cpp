@@ -53,10 +53,12 @@ void CreateImageTile::IMAGECreator() {
                         " words" + (Limage.size() > words ? "; the extra pictures are left out" : ""));
     // A picture without a word has no letter count and nothing to hint.
     const size_t count = std::min(Limage.size(), words);
-    for (size_t ind = 0; ind < count; ++ind) ImageInstantiate(static_cast<int>(ind), Limage[ind]);
+    // Each name moves into its tile's picture: a thousand-word board copies no file name.
+    for (size_t ind = 0; ind < count; ++ind) ImageInstantiate(static_cast<int>(ind), std::move(Limage[ind]));
+    Limage.clear();
 }
 
-void CreateImageTile::ImageInstantiate(int ind, const std::string& im) {
+void CreateImageTile::ImageInstantiate(int ind, std::string im) {
     if (!TileImage || !ParentImageTransform) {
         eng::Log::error("CreateImageTile: no photo tile template or parent wired");
         return;
@@ -77,7 +79,7 @@ void CreateImageTile::ImageInstantiate(int ind, const std::string& im) {
         return;
     }
     comp->indexbutton = ind;
-    if (comp->image) comp->image->picture = im;
+    if (comp->image) comp->image->picture = std::move(im);
     if (auto* button = tile.getInChildren<eng::Button>())
         button->addHandler([this, comp] { onPhotoTap(*comp); });
     if (creatorTiles) creatorTiles->addTile(*comp);

@@ -40,7 +40,7 @@ public:
     bool imageClickStart = false;
     bool imageClickEnd = false;
     SaveValue newsaves;
-    std::vector<std::string> Limage;  // picture files, in word order
+    std::vector<std::string> Limage;  // picture files, in word order (handed to the tiles as made)
     std::vector<eng::View*> oneColorforImTile;  // photo tile k at position k
     GetHints* getHint = nullptr;
     eng::Vec2 position;  // world position of the tile tapped last, at the tap
@@ -52,7 +52,7 @@ public:
     void references(eng::References& r) override;
 
     void IMAGECreator();
-    void ImageInstantiate(int ind, const std::string& im);
+    void ImageInstantiate(int ind, std::string im);
     void ReadSprite();
     // One frame of the flight to the resting point, and of the flight back.
     void ImageMoveStart();

@@ -7,20 +7,6 @@
 
 namespace eng {
 
-namespace {
-
-size_t keptComponents(const View& v) {
-    return static_cast<size_t>(
-        std::count_if(v.components().begin(), v.components().end(), [](auto& c) { return !c->destroyed(); }));
-}
-
-size_t keptChildren(const View& v) {
-    return static_cast<size_t>(
-        std::count_if(v.children().begin(), v.children().end(), [](auto& ch) { return !ch->destroyPending(); }));
-}
-
-}  // namespace
-
 void CopyPlan::make(const View& templ) {
     root_ = &templ;
     copied_ = false;
@@ -116,7 +102,7 @@ std::unique_ptr<View> CopyPlan::copyNode(size_t& node, size_t& part) {
     for (uint32_t k = 0; k < n.components; ++k, ++part) {
         auto cc = parts_[part].component->clone();
         copies_[nodes_.size() + part] = cc.get();
-        copy->attach(std::move(cc));
+        copy->attachCopy(std::move(cc));
     }
     for (uint32_t k = 0; k < n.children; ++k) copy->addChild(copyNode(node, part));
     return copy;

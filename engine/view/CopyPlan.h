@@ -30,6 +30,9 @@ public:
     void make(const View& templ);
     // A new copy of the template, references not yet re-pointed (see find).
     std::unique_ptr<View> copy();
+    // The components of the copy made last, in copy order (each view's, then its children's).
+    size_t componentCount() const { return parts_.size(); }
+    Component& componentCopy(size_t i) const { return *static_cast<Component*>(copies_[nodes_.size() + i]); }
 
     // Re-pointing the copy made last, its references visited in the same order for every
     // copy: between begin and end, as CloneMap would, the copy of each `p` in turn when `p` is

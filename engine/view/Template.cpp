@@ -59,6 +59,7 @@ std::unique_ptr<View> copyViewAlone(const View& src, size_t components, size_t c
     copy->catchesTaps = src.catchesTaps;
     copy->drawsNearRect = src.drawsNearRect;
     copy->drawsAsOneLayer = src.drawsAsOneLayer;
+    copy->componentKinds_ = src.componentKinds_;
     // Each list is allocated once, at its final size.
     copy->components_.reserve(components);
     copy->children_.reserve(children);
@@ -154,16 +155,19 @@ Plans& copyPlans() {
 // Runs once the whole subtree is copied. A copy still pointing into its template acts on the
 // template, which no one sees; told once per component type, as one template makes many copies.
 template <class Repoint, class Map>
+void repoint(Component& c, Map& map, const std::string& templ) {
+    Repoint repoint(map);
+    c.references(repoint);
+    if (!repoint.stale) return;
+    std::string type = TreeDump::typeName(c);
+    if (toldStale().insert(type).second)
+        Log::error("A copy of \"" + templ + "\" still points into the template: " + type + " on \"" +
+                   c.view().name() + "\" refers to a part of a view or component there");
+}
+
+template <class Repoint, class Map>
 void repointAll(View& v, Map& map, const std::string& templ) {
-    for (auto& c : v.components()) {
-        Repoint repoint(map);
-        c->references(repoint);
-        if (!repoint.stale) continue;
-        std::string type = TreeDump::typeName(*c);
-        if (toldStale().insert(type).second)
-            Log::error("A copy of \"" + templ + "\" still points into the template: " + type + " on \"" +
-                       v.name() + "\" refers to a part of a view or component there");
-    }
+    for (auto& c : v.components()) repoint<Repoint>(*c, map, templ);
     for (auto& ch : v.children()) repointAll<Repoint>(*ch, map, templ);
 }
 
@@ -194,8 +198,9 @@ View& instantiate(const View& templ, View& parent) {
         ObjectMemory::Scope cutFromSlabs;
         copy = plan.copy();
     }
+    // In the order repointAll would visit them, without walking the copy's tree again.
     plan.beginRepoint();
-    repointAll<PlanRepointer>(*copy, plan, templ.name());
+    for (size_t i = 0; i < plan.componentCount(); ++i) repoint<PlanRepointer>(plan.componentCopy(i), plan, templ.name());
     plan.endRepoint();
     View& added = parent.addChild(std::move(copy));
     plan.noteCopyDone();

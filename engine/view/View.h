@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/backend/Geometry.h"
@@ -156,9 +157,12 @@ public:
     static T* as(Component* c) {
         if constexpr (HasOwnKind<T>)
             return c->kind() == T::kKind ? static_cast<T*>(c) : nullptr;
-        else if constexpr (requires { T::kKind; })
-            // A game type: only a component of its engine type's kind can be one.
-            return c->kind() == T::kKind ? dynamic_cast<T*>(c) : nullptr;
+        else if constexpr (requires { T::kKind; }) {
+            // A game type: only a component of its engine type's kind can be one, and one of
+            // exactly that type (the usual find) needs no search of its bases.
+            if (c->kind() != T::kKind) return nullptr;
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : dynamic_cast<T*>(c);
+        }
         else
             return dynamic_cast<T*>(c);
     }
@@ -204,6 +208,14 @@ public:
 
 private:
     friend std::unique_ptr<View> copyViewAlone(const View&, size_t, size_t);
+    friend class CopyPlan;
+    // attach() for a copy of one of the template's components: copyViewAlone took the
+    // template's kinds (a superset of what the copy keeps), so the kind is not asked again.
+    void attachCopy(std::unique_ptr<Component> component) {
+        ++TreeRevision::shape;
+        component->view_ = this;
+        components_.push_back(std::move(component));
+    }
     // Whether a T may be attached here: a type with an engine kind only among components of
     // that kind; any other type anywhere.
     template <class T>

@@ -272,30 +272,54 @@ int mixRow(const uint32_t* top, const uint32_t* bottom, uint32_t* out, int from,
     int u = from;
     for (; u + 3 <= to; u += 4) {
         const v128_t t = wasm_v128_load(top + u), b = wasm_v128_load(bottom + u);
-        wasm_v128_store(out + u, wasm_u8x16_narrow_i16x8(mix8(low16(t), low16(b), f), mix8(high16(t), high16(b), f)));
+        // Flat: the mix of a texel with itself is the texel.
+        wasm_v128_store(out + u, wasm_i32x4_all_true(wasm_i32x4_eq(t, b))
+                                     ? t
+                                     : wasm_u8x16_narrow_i16x8(mix8(low16(t), low16(b), f), mix8(high16(t), high16(b), f)));
     }
     return u;  // the last few through the single texel's loop
+}
+
+// The texels at k[0..3] and the ones after them, as four pixels' left and right texels: two
+// 64-bit loads per pair of pixels instead of a load per texel (WebAssembly has no gather).
+inline void pairsAt(const uint32_t* base, const int* k, v128_t& left, v128_t& right) {
+    const v128_t a = wasm_v128_load64_lane(base + k[1], wasm_v128_load64_zero(base + k[0]), 1);
+    const v128_t b = wasm_v128_load64_lane(base + k[3], wasm_v128_load64_zero(base + k[2]), 1);
+    left = wasm_i32x4_shuffle(a, b, 0, 2, 4, 6);
+    right = wasm_i32x4_shuffle(a, b, 1, 3, 5, 7);
+}
+
+// Mixed texels whose alpha is 255 on both sides at full alpha hide the target, which is
+// then left unread: over8 would add nothing to them.
+inline v128_t mixOnly(v128_t l, v128_t r, v128_t w) {
+    return wasm_u8x16_narrow_i16x8(mix8(low16(l), low16(r), firstTwo(w)), mix8(high16(l), high16(r), lastTwo(w)));
 }
 
 int stretchRow(uint32_t* p, const uint32_t* mixed, const int32_t* at, const uint32_t* weight, int n, uint8_t alpha) {
     const v128_t a = wasm_i16x8_splat(alpha);
     const bool tinted = alpha != 255;
-    auto texels = [mixed](const int32_t* k, int off) {
-        return wasm_i32x4_make(static_cast<int>(mixed[k[0] + off]), static_cast<int>(mixed[k[1] + off]),
-                               static_cast<int>(mixed[k[2] + off]), static_cast<int>(mixed[k[3] + off]));
-    };
     int i = 0;
     for (; i + 3 < n; i += 4) {
-        const v128_t l = texels(at + i, 0), r = texels(at + i, 1);
+        v128_t l, r;
+        pairsAt(mixed, at + i, l, r);
         if (wasm_i32x4_all_true(wasm_i32x4_eq(l, r))) {
-            // Flat: clear leaves the target, opaque at full alpha overwrites it.
+            // Flat: clear leaves the target, opaque at full alpha overwrites it, and the
+            // rest is the texels themselves over it (their mix).
             if (!wasm_v128_any_true(l)) continue;
             if (!tinted && allOpaque(l)) {
                 wasm_v128_store(p + i, l);
                 continue;
             }
+            const v128_t d = wasm_v128_load(p + i);
+            wasm_v128_store(p + i, opaque(over8(low16(l), low16(d), a, tinted), over8(high16(l), high16(d), a, tinted)));
+            continue;
         }
-        const v128_t w = wasm_v128_load(weight + i), d = wasm_v128_load(p + i);
+        const v128_t w = wasm_v128_load(weight + i);
+        if (!tinted && allOpaque(wasm_v128_and(l, r))) {
+            wasm_v128_store(p + i, mixOnly(l, r, w));
+            continue;
+        }
+        const v128_t d = wasm_v128_load(p + i);
         const v128_t lo = over8(mix8(low16(l), low16(r), firstTwo(w)), low16(d), a, tinted);
         const v128_t hi = over8(mix8(high16(l), high16(r), lastTwo(w)), high16(d), a, tinted);
         wasm_v128_store(p + i, opaque(lo, hi));
@@ -307,15 +331,12 @@ int stretchRow(uint32_t* p, const uint32_t* mixed, const int32_t* at, const uint
 void turned4(uint32_t* p, v128_t U, v128_t V, const uint32_t* pixels, int stride, uint8_t alpha) {
     const v128_t ff = wasm_i32x4_splat(0xFF);
     const v128_t ix = wasm_i32x4_shr(U, 16), iy = wasm_i32x4_shr(V, 16);
-    const v128_t fx = wasm_v128_and(wasm_u32x4_shr(U, 8), ff), fy = wasm_v128_and(wasm_u32x4_shr(V, 8), ff);
     const v128_t at = wasm_i32x4_add(wasm_i32x4_mul(iy, wasm_i32x4_splat(stride)), ix);
     const int k[4] = {wasm_i32x4_extract_lane(at, 0), wasm_i32x4_extract_lane(at, 1), wasm_i32x4_extract_lane(at, 2),
                       wasm_i32x4_extract_lane(at, 3)};
-    auto texels = [&](int off) {
-        return wasm_i32x4_make(static_cast<int>(pixels[k[0] + off]), static_cast<int>(pixels[k[1] + off]),
-                               static_cast<int>(pixels[k[2] + off]), static_cast<int>(pixels[k[3] + off]));
-    };
-    const v128_t t00 = texels(0), t01 = texels(1), t10 = texels(stride), t11 = texels(stride + 1);
+    v128_t t00, t01, t10, t11;
+    pairsAt(pixels, k, t00, t01);
+    pairsAt(pixels + stride, k, t10, t11);
     const v128_t same = wasm_v128_and(wasm_v128_and(wasm_i32x4_eq(t00, t01), wasm_i32x4_eq(t00, t10)), wasm_i32x4_eq(t00, t11));
     if (wasm_i32x4_all_true(same)) {
         if (!wasm_v128_any_true(t00)) return;  // clear
@@ -323,8 +344,21 @@ void turned4(uint32_t* p, v128_t U, v128_t V, const uint32_t* pixels, int stride
             wasm_v128_store(p, t00);
             return;
         }
+        // Their mix is the texel itself, over the target.
+        const v128_t d = wasm_v128_load(p), a = wasm_i16x8_splat(alpha);
+        wasm_v128_store(p, opaque(over8(low16(t00), low16(d), a, alpha != 255), over8(high16(t00), high16(d), a, alpha != 255)));
+        return;
     }
+    const v128_t fx = wasm_v128_and(wasm_u32x4_shr(U, 8), ff), fy = wasm_v128_and(wasm_u32x4_shr(V, 8), ff);
     const v128_t wx = wasm_v128_or(fx, wasm_i32x4_shl(fx, 16)), wy = wasm_v128_or(fy, wasm_i32x4_shl(fy, 16));
+    if (alpha == 255 && allOpaque(wasm_v128_and(wasm_v128_and(t00, t01), wasm_v128_and(t10, t11)))) {
+        // Opaque texels (a letter on its face) hide the target: it is not read.
+        auto half = [&](v128_t (*h)(v128_t), v128_t hx, v128_t hy) {
+            return mix8(mix8(h(t00), h(t01), hx), mix8(h(t10), h(t11), hx), hy);
+        };
+        wasm_v128_store(p, wasm_u8x16_narrow_i16x8(half(low16, firstTwo(wx), firstTwo(wy)), half(high16, lastTwo(wx), lastTwo(wy))));
+        return;
+    }
     const v128_t d = wasm_v128_load(p), a = wasm_i16x8_splat(alpha);
     auto half = [&](v128_t (*h)(v128_t), v128_t hx, v128_t hy) {
         const v128_t top = mix8(h(t00), h(t01), hx), bottom = mix8(h(t10), h(t11), hx);

@@ -98,8 +98,12 @@ QUILLMERE_PIXEL_LOOP void blendRows(SDL_Surface* s, int x, int y, const SDL_Surf
         if (alpha == 255) {
             for (int tx = x0; tx < x1; ++tx) p[tx] = SurfaceBlitter::over(p[tx], q[tx], q[tx] >> 24);
         } else {
-            for (int tx = x0; tx < x1; ++tx)
-                p[tx] = SurfaceBlitter::over(p[tx], q[tx], ((q[tx] >> 24) * alpha + 127) / 255);
+            // ((q >> 24) * alpha + 127) / 255 without the division, which keeps the loop in
+            // vectors where they have none (WebAssembly): exact for every alpha pair.
+            for (int tx = x0; tx < x1; ++tx) {
+                const uint32_t t = (q[tx] >> 24) * alpha + 128;
+                p[tx] = SurfaceBlitter::over(p[tx], q[tx], (t + (t >> 8)) >> 8);
+            }
         }
     }
 }

@@ -21,6 +21,7 @@ std::string order(const View& parent) {
 
 // A game type under an engine kind, and one with no kind of its own.
 struct Caption : eng::Cloneable<Caption, eng::Label> {};
+struct Headline : eng::Cloneable<Headline, Caption> {};
 struct Marker : eng::Cloneable<Marker> {};
 
 View& withChildren(View& parent, const std::string& names) {
@@ -164,6 +165,12 @@ TEST(View, ComponentsAreFoundHoweverTheyCameAndAfterOthersGo) {
     auto& late = copy.add<eng::Label>();
     EXPECT_EQ(copy.get<eng::Label>(), &late);
     EXPECT_EQ(copy.get<Caption>(), nullptr) << "a plain label is no caption";
+
+    // A type below a game type is found as either.
+    auto& headline = root.addChild("H").add<Headline>();
+    EXPECT_EQ(headline.view().get<Caption>(), &headline);
+    EXPECT_EQ(headline.view().get<Headline>(), &headline);
+    EXPECT_EQ(headline.view().get<eng::Label>(), &headline);
 }
 
 TEST(View, WorldPositionIsTheCentreInWorldUnitsAndCanBeSet) {

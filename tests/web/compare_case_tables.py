@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The browser build's case mapping against the desktop's: both builds print the table of
-every code point the game's text functions change; the tables must be identical."""
+"""A table printed by the browser build of a tool against the one its desktop build prints:
+the case mapping (every code point the game's text functions change) and the software
+blitters' pixels (a hash per case); the tables must be identical."""
 import subprocess
 import sys
 from pathlib import Path

@@ -96,3 +96,43 @@ TEST(TranslucentFill, GivesOverPixelByPixelAtEveryWidthAndStart) {
 }
 
 }  // namespace
+
+// A copy at an alpha scale weighs each texel by its alpha times the scale over 255, rounded:
+// every texel alpha at every scale, and rows of every width round the vectors' width.
+namespace {
+
+TEST(RoundedCopy, WeighsEachTexelByItsAlphaScaledAndRounded) {
+    eng::sdl::SdlLibrary sdl;
+    // Row k holds texels of alpha 0..255 in turn, from a start that moves with k.
+    const int W = 256, H = 9;
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) *at(src, x, y) = static_cast<uint32_t>((x + 29 * y) % 256) << 24 | 0xE01F80u;
+    for (int scale : {255, 254, 200, 128, 127, 3, 1}) {
+        std::vector<uint32_t> before(W * H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) before[y * W + x] = *at(dst, x, y) = 0xFF000000u | static_cast<uint32_t>(x * 40503 + y * 977);
+        // Row y copied from column y on, y + 1 wide less what the clip takes: widths 1 to 9 and the rest.
+        for (int y = 0; y < H; ++y) {
+            const int w = y == H - 1 ? W - y : y + 1;
+            SurfaceBlitter::blend(dst, y, y, src, {y, y, w, 1}, {0, 0, W, H}, static_cast<uint8_t>(scale));
+        }
+        long wrong = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const int w = y == H - 1 ? W - y : y + 1;
+                uint32_t want = before[y * W + x];
+                if (x >= y && x < y + w) {
+                    const uint32_t q = *at(src, x, y);
+                    want = SurfaceBlitter::over(want, q, ((q >> 24) * static_cast<uint32_t>(scale) + 127) / 255);
+                }
+                wrong += *at(dst, x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "at alpha " << scale;
+    }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+}
+
+}  // namespace
