@@ -12,9 +12,10 @@
 // memory, the put on the canvas (putImageData) and the rest of the game's step.
 //
 //   node tools/web/measure_frames.js [--site build/web] [--chromium /usr/bin/chromium]
-//        [--rounds 3] [--draw webgl,software] [--out DIR] [--json FILE]
-// --out keeps a phone screenshot of each way's board (board-<draw>.png) for a look; --json
-// writes the figures with every drawn frame's step, in order.
+//        [--rounds 3] [--draw webgl,software] [--out DIR] [--json FILE] [--query "&name=value"]
+// --query is added to the page's address (a switch of a build being tried); --out keeps a
+// phone screenshot of each way's board (board-<draw>.png) for a look; --json writes the
+// figures with every drawn frame's step, in order.
 "use strict";
 
 const fs = require("fs");
@@ -22,7 +23,7 @@ const os = require("os");
 const path = require("path");
 const drive = require("./page_driver.js");
 
-const args = { site: "build/web", chromium: "/usr/bin/chromium", rounds: "3", draw: "webgl,software" };
+const args = { site: "build/web", chromium: "/usr/bin/chromium", rounds: "3", draw: "webgl,software", query: "" };
 for (let i = 2; i < process.argv.length; i += 2) {
   const key = process.argv[i].replace(/^--/, "");
   if (!(key in args) && !["out", "json"].includes(key)) {
@@ -134,7 +135,7 @@ async function measureOpening(page, samples) {
 }
 
 async function measureDraw(browser, base, draw) {
-  const query = "?nosw&noads&seed=" + SEED + (draw === "webgl" ? "&draw=webgl" : "");
+  const query = "?nosw&noads&seed=" + SEED + (draw === "webgl" ? "&draw=webgl" : "") + args.query;
   const samples = { appear: [], wrong: [], shuffle: [], word: [], still: [] };
   const { context, page } = await newPage(browser, base + query + "&frames");
   await toBoard(page, samples);
