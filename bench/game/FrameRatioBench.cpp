@@ -47,9 +47,11 @@ constexpr int kWordsPerBoard = 3;
 // Argument 1: every tile's appear clip restarted every half second. 4: the answers to
 // entries all at once, restarted every half second: a right word's tiles flying to its
 // photo, the field's wrong-entry shake and the rising coins, and the grid's shuffle.
-void BM_BusyFrameAgainstFullFill(benchmark::State& state) {
+// `bands` as SdlRenderer::setBands: 0 lets the renderer choose.
+void busyFrames(benchmark::State& state, int bands) {
     bench::world();
     bench::Drawn drawn;
+    drawn.canvas.setBands(bands);
     openBoard(drawn);
     SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, drawn.canvas.width(), drawn.canvas.height(), 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
@@ -108,6 +110,11 @@ void BM_BusyFrameAgainstFullFill(benchmark::State& state) {
     state.counters["fill_ms"] = 1e3 * seconds(fills) / static_cast<double>(counted);
     state.counters["frame/fill"] = seconds(frames) / seconds(fills);
 }
+// The frame drawn in row bands on a few threads, as the desktop draws it, against a fill
+// on one; and the same frames drawn in one band, on one thread.
+void BM_BusyFrameAgainstFullFill(benchmark::State& state) { busyFrames(state, 0); }
+void BM_BusyFrameInOneBandAgainstFullFill(benchmark::State& state) { busyFrames(state, 1); }
 BENCHMARK(BM_BusyFrameAgainstFullFill)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrameInOneBandAgainstFullFill)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,6 +28,10 @@ public:
         run(bands, drawers, [](void* w, int band, int drawer) { (*static_cast<Work*>(w))(band, drawer); }, &work);
     }
     static constexpr int kMostBands = 0xFFFF;
+    // A run on `drawers` threads is likely soon (a frame being planned, after one drawn in
+    // bands): the workers are woken now and wait for it a moment running, so they are
+    // drawing when it comes instead of waking then.
+    void expect(int drawers);
     // How many threads are started (the caller's not counted).
     int started() const { return static_cast<int>(threads_.size()); }
     // Whether bands are drawn on threads of their own here.
@@ -37,6 +41,7 @@ private:
     using Call = void (*)(void*, int, int);
     void run(int bands, int drawers, Call call, void* work);
     void serve(int drawer);
+    void startThreads(int drawers);  // under the mutex
     // Takes the next band of run `round` and draws it, while one is left; false when none was.
     bool drawNext(uint32_t round, int drawer);
 
@@ -45,13 +50,15 @@ private:
     std::vector<std::thread> threads_;  // thread k - 1 is drawer k
     uint32_t round_ = 0;                // one more for each run
     int drawers_ = 0;
-    int bands_ = 0;
     Call call_ = nullptr;
     void* work_ = nullptr;
     // The round in the high half, the round's bands and how many are taken in the low: a
     // worker still on an earlier round takes nothing of this one.
     std::atomic<uint64_t> next_{0};
-    int drawn_ = 0;  // bands of this round drawn, under the mutex
+    std::atomic<uint32_t> posted_{0};  // round_, for a worker waiting running
+    uint32_t hint_ = 0;                // one more for each expect()
+    int hinted_ = 0;                   // the drawers it expected
+    std::atomic<int> drawn_{0};        // bands of this round drawn
     bool stop_ = false;
 };
 

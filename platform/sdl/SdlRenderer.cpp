@@ -254,6 +254,10 @@ void SdlRenderer::draw(const DrawList& frame) {
                                 surface->format->format == SDL_PIXELFORMAT_RGB888);
         setDirectTarget(fits ? surface : nullptr);
     }
+    // After a frame drawn in bands the next one likely is too: its threads wake while this
+    // one plans what to draw.
+    if (direct_ && workers_ && lastDrawers_ > 1) workers_->expect(lastDrawers_);
+    lastDrawers_ = 0;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     box_ = Letterbox::fit(w, h);
@@ -429,6 +433,7 @@ void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, Bac
             for (const Pen& p : bandPens_) failed = failed || p.failed;
             if (!failed) {
                 ++framesInBands_;
+                lastDrawers_ = drawers;
                 return;
             }
             // A copy missed after all: the damage is drawn again whole, from the backdrop or the clear.

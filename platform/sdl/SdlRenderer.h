@@ -99,7 +99,7 @@ public:
     // included, kMostDrawers at most, each drawing about kBandsPerDrawer bands.
     static constexpr int kMostDrawers = 4;
     static constexpr long kPixelsPerDrawer = 1L << 16;
-    static constexpr int kBandsPerDrawer = 3;
+    static constexpr int kBandsPerDrawer = 2;
 
 private:
     // Which items the current loop over the frame draws: an item drawn later in it may
@@ -242,6 +242,7 @@ private:
     std::vector<int> bandRows_;  // band k draws rows [bandRows_[k], bandRows_[k + 1])
     std::unique_ptr<BandWorkers> workers_;  // started with the first frame drawn in bands
     long framesInBands_ = 0;
+    int lastDrawers_ = 0;  // the threads the last frame was drawn on, when in bands
     long cores_ = 1;  // this machine's, for the automatic choice of bands
     std::vector<Letterbox::PixelRect> damage_;
     long frames_ = 0;
