@@ -7,6 +7,8 @@ struct SDL_Surface;
 
 namespace eng::sdl {
 
+class BandWorkers;
+
 // Pictures stretched to the pixel size an upright copy draws them at, made once and kept
 // while they are drawn at that size: otherwise a picture drawn at a size other than the one
 // it is kept at is stretched again (into a new temporary surface) on every frame. A size
@@ -25,7 +27,12 @@ public:
     };
     // The pixels of `source` in `from` stretched to w x h with a linear filter (null when
     // that fails). `sourceId` names the source's pixels for as long as they live.
-    SDL_Surface* get(uint64_t sourceId, SDL_Surface* source, Area from, int w, int h);
+    // `later`: only the copy is made here, its pixels by stretchLater() (to be called before
+    // anything reads them), so that the stretches of a frame can share its threads.
+    SDL_Surface* get(uint64_t sourceId, SDL_Surface* source, Area from, int w, int h, bool later = false);
+    // Stretches the copies get() left for later on up to `drawers` threads of `workers`; a
+    // copy that fails is let go, so that it is asked for and fails again where it is drawn.
+    void stretchLater(BandWorkers& workers, int drawers);
     // The one get() made this frame or the one before, changing nothing (null when there
     // is none): safe from several threads at once while nothing else uses the cache.
     SDL_Surface* find(uint64_t sourceId, Area from, int w, int h) const;
@@ -40,7 +47,14 @@ private:
         SDL_Surface* surface;
         long lastUsed;
     };
+    struct Later {
+        SDL_Surface* source;
+        Area from;
+        SDL_Surface* out;
+        bool failed;
+    };
     std::vector<Entry> entries_;  // a few: the pictures being scaled right now
+    std::vector<Later> later_;
     long frame_ = 0;
 };
 

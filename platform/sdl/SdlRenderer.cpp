@@ -417,6 +417,9 @@ void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, Bac
         ahead.mode = Pen::Mode::Prepare;
         ahead.failed = false;
         drawDamagedRows(ahead, frame, toPixels, layered, bg, clear, whole, whole.y0, whole.y1);
+        // The copies it stretched are stretched now, on the threads about to draw.
+        if (!workers_) workers_ = std::make_unique<BandWorkers>();
+        scaled_.stretchLater(*workers_, drawers);
         if (!ahead.failed) {
             flushQueued();
             for (Pen& p : bandPens_) {
@@ -427,7 +430,6 @@ void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, Bac
                 drawDamagedRows(bandPens_[static_cast<size_t>(drawer)], frame, toPixels, layered, bg, clear, whole,
                                 bandRows_[static_cast<size_t>(k)], bandRows_[static_cast<size_t>(k) + 1]);
             };
-            if (!workers_) workers_ = std::make_unique<BandWorkers>();
             workers_->run(bands, drawers, band);
             bool failed = false;
             for (const Pen& p : bandPens_) failed = failed || p.failed;
@@ -694,7 +696,8 @@ bool SdlRenderer::blitScaled(Pen& p, uint64_t id, SDL_Surface* surface, ScaledPi
     // at other points: a copy the clip cuts is left to SDL, to look the same.
     if (cutBy(box, p.clip)) return false;
     SDL_Surface* sized =
-        p.mode == Pen::Mode::Band ? scaled_.find(id, from, box.w, box.h) : scaled_.get(id, surface, from, box.w, box.h);
+        p.mode == Pen::Mode::Band ? scaled_.find(id, from, box.w, box.h)
+                                   : scaled_.get(id, surface, from, box.w, box.h, p.mode == Pen::Mode::Prepare);
     if (!sized) return false;
     // What SDL's own scaled copy does after stretching, less the stretch.
     if (SurfaceBlitter::kBlendsAsSdl && color.r == 255 && color.g == 255 && color.b == 255 &&

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/BandWorkers.h"
 #include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -130,6 +131,58 @@ TEST(LinearStretch, GivesTheSdlLoopsPixelsAtEverySize) {
     EXPECT_FALSE(eng::sdl::stretchLinear(source, {60, 0, 20, 10}, out));
     SDL_FreeSurface(out);
     SDL_FreeSurface(source);
+}
+
+// A frame's stretches are left for later and done on the threads that draw its bands,
+// several copies of one source among them: each copy gets the pixels an immediate stretch
+// gives it, and one SDL refuses is not kept with pixels never written.
+TEST(ScaledPictures, CopiesStretchedLaterOnThreadsEqualOnesStretchedAtOnce) {
+    eng::sdl::SdlLibrary sdl;
+    SDL_Surface* sources[2];
+    uint32_t seed = 9;
+    for (SDL_Surface*& s : sources) {
+        s = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(s);
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) *pixelAt(s, x, y) = seed = seed * 1664525u + 1013904223u;
+    }
+    struct Copy {
+        int source;
+        eng::sdl::ScaledPictures::Area from;
+        int w, h;
+        bool refused;
+    };
+    const Copy copies[] = {
+        {0, {0, 0, 60, 40}, 90, 61, false}, {1, {2, 3, 50, 30}, 17, 11, false}, {0, {0, 0, 60, 40}, 31, 77, false},
+        {1, {0, 0, 60, 40}, 120, 80, false}, {0, {1, 1, 58, 38}, 58, 20, false}, {0, {50, 0, 20, 10}, 8, 8, true},
+    };
+    eng::sdl::ScaledPictures later, now;
+    std::vector<SDL_Surface*> made;
+    for (const Copy& c : copies) {
+        made.push_back(later.get(static_cast<uint64_t>(c.source), sources[c.source], c.from, c.w, c.h, true));
+        ASSERT_TRUE(made.back());
+    }
+    eng::sdl::BandWorkers workers;
+    later.stretchLater(workers, 4);
+    for (size_t k = 0; k < std::size(copies); ++k) {
+        const Copy& c = copies[k];
+        SDL_Surface* found = later.find(static_cast<uint64_t>(c.source), c.from, c.w, c.h);
+        SDL_Surface* want = now.get(static_cast<uint64_t>(c.source), sources[c.source], c.from, c.w, c.h);
+        if (c.refused) {
+            EXPECT_FALSE(found) << "copy " << k;
+            EXPECT_FALSE(want) << "copy " << k;
+            continue;
+        }
+        ASSERT_EQ(found, made[k]) << "copy " << k;
+        ASSERT_TRUE(want);
+        long differ = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) differ += *pixelAt(found, x, y) != *pixelAt(want, x, y);
+        EXPECT_EQ(differ, 0) << "copy " << k;
+    }
+    // Asked for again, the refused one is tried again rather than served blank.
+    EXPECT_FALSE(later.get(0, sources[0], copies[5].from, 8, 8));
+    for (SDL_Surface* s : sources) SDL_FreeSurface(s);
 }
 
 }  // namespace
