@@ -249,9 +249,12 @@ void forEachChildAhead(const View& v, F&& f) {
     for (size_t i = 0; i < n && i < kAhead; ++i) kids[i]->prefetch();
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) kids[i + kAhead]->prefetch();
-        // Half as far ahead, the child asked for before has come: its own children next.
-        if (i + kAhead / 2 < n)
-            for (auto& grandchild : kids[i + kAhead / 2]->children()) grandchild->prefetch();
+        // Half as far ahead, the child asked for before has come: its own first children
+        // next (its own walk asks for the rest as it goes).
+        if (i + kAhead / 2 < n) {
+            const ViewList& grandchildren = kids[i + kAhead / 2]->children();
+            for (size_t k = 0; k < grandchildren.size() && k < kAhead; ++k) grandchildren[k]->prefetch();
+        }
         f(*kids[i]);
     }
 }
