@@ -23,6 +23,8 @@ enum class ComponentKind : unsigned char {
 // A set of kinds, one bit each: what a view holds, so a search can pass a view over without
 // reading its components.
 constexpr unsigned short kindBit(ComponentKind k) { return static_cast<unsigned short>(1u << static_cast<unsigned>(k)); }
+// The last kind must fit the set's 16 bits (a kind added after AudioSource takes its place here).
+static_assert(static_cast<unsigned>(ComponentKind::AudioSource) < 16);
 
 // Maps the objects of a copied subtree to their copies during instantiation.
 class CloneMap {
