@@ -97,7 +97,7 @@ public:
     long framesInBands() const { return framesInBands_; }
     // The automatic choice: a thread for each kPixelsPerDrawer pixels drawn again, this one
     // included, kMostDrawers at most, each drawing about kBandsPerDrawer bands.
-    static constexpr int kMostDrawers = 4;
+    static constexpr int kMostDrawers = 8;
     static constexpr long kPixelsPerDrawer = 1L << 16;
     static constexpr int kBandsPerDrawer = 2;
 
