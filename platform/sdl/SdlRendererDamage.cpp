@@ -1,0 +1,143 @@
+// The frames drawn in part: the damaged rows restored from the backdrop (or cleared) and
+// every item drawn again within them, in one band or in several on the band threads.
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/sdl/SdlRenderer.h"
+
+namespace eng::sdl {
+
+bool SdlRenderer::redrawn(size_t i, bool layered) const {
+    return !footprints_[i].empty() && !insidePicture_[i] && !(layered && backdrop_.inLayer(i));
+}
+
+void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan,
+                              SDL_Color bg, bool clear) {
+    const size_t n = frame.items.size();
+    const bool layered = plan == BackdropCache::Plan::Restore;
+    // A stretched copy cut by its own clip is sampled by where that clip cuts it, so it is
+    // drawn whole or not at all: the damage grows over every one it meets.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = 0; i < n; ++i)
+            if (fragile_[i] && redrawn(i, layered) && area_.meets(footprints_[i]) && !area_.holds(footprints_[i])) {
+                area_.add(footprints_[i]);
+                grew = true;
+            }
+    }
+    const BackdropCache::Footprint whole = pen_.limit;
+    int drawers = 1;
+    const int bands = chooseBands(whole.y1, drawers);
+    if (bands > 1) {
+        // The caches are not shared between threads: every picture, line and stretched copy
+        // the bands will read is made first, on this thread. An item only SDL can draw
+        // leaves the frame to one band.
+        bandPens_.resize(static_cast<size_t>(drawers));
+        Pen& ahead = bandPens_[0];
+        ahead.mode = Pen::Mode::Prepare;
+        ahead.failed = false;
+        drawDamagedRows(ahead, frame, toPixels, layered, bg, clear, whole, whole.y0, whole.y1);
+        // The copies it stretched are stretched now, on the threads about to draw.
+        if (!workers_) workers_ = std::make_unique<BandWorkers>();
+        scaled_.stretchLater(*workers_, drawers);
+        if (!ahead.failed) {
+            flushQueued();
+            for (Pen& p : bandPens_) {
+                p.mode = Pen::Mode::Band;
+                p.failed = false;
+            }
+            auto band = [&](int k, int drawer) {
+                drawDamagedRows(bandPens_[static_cast<size_t>(drawer)], frame, toPixels, layered, bg, clear, whole,
+                                bandRows_[static_cast<size_t>(k)], bandRows_[static_cast<size_t>(k) + 1]);
+            };
+            workers_->run(bands, drawers, band);
+            bool failed = false;
+            for (const Pen& p : bandPens_) failed = failed || p.failed;
+            if (!failed) {
+                ++framesInBands_;
+                lastDrawers_ = drawers;
+                return;
+            }
+            // A copy missed after all: the damage is drawn again whole, from the backdrop or the clear.
+        }
+    }
+    drawDamagedRows(pen_, frame, toPixels, layered, bg, clear, whole, whole.y0, whole.y1);
+}
+
+void SdlRenderer::drawDamagedRows(Pen& p, const DrawList& frame, const Affine& toPixels, bool layered,
+                                  SDL_Color bg, bool clear, const BackdropCache::Footprint& whole, int y0, int y1) {
+    auto rows = [y0, y1](BackdropCache::Footprint b) {
+        b.y0 = std::max(b.y0, y0), b.y1 = std::min(b.y1, y1);
+        return b;
+    };
+    for (const BackdropCache::Footprint& box : area_.boxes()) {
+        const BackdropCache::Footprint b = rows(box);
+        if (b.empty() || !p.writes()) continue;
+        if (layered) {
+            flushQueued();
+            backdrop_.restore(direct_, b);
+        } else if (clear) {
+            p.drawClip = {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+            p.covers.clear();
+            fill(p, {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, bg);
+        }
+    }
+    p.clipSet = false;
+    // Item by item in order, each in every damaged box it meets: the boxes do not overlap,
+    // so each pixel sees the items that cover it in their order.
+    const Pass pass = layered ? Pass::Others : Pass::All;
+    const size_t n = frame.items.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!redrawn(i, layered) || !area_.meets(footprints_[i])) continue;
+        if (fragile_[i]) {
+            // Drawn once over every box: nothing above it may be counted on to cover it.
+            p.limit = rows(whole);
+            p.pass = Pass::Alone;
+            if (!p.limit.empty()) drawItem(p, frame, i, toPixels);
+            continue;
+        }
+        p.pass = pass;
+        for (const BackdropCache::Footprint& b : area_.boxes()) {
+            p.limit = rows(b);
+            if (p.limit.meets(footprints_[i])) drawItem(p, frame, i, toPixels);
+        }
+    }
+    p.limit = whole;
+}
+
+int SdlRenderer::chooseBands(int height, int& drawers) {
+    if (!BandWorkers::threaded() || bands_ == 1 || area_.empty()) return 1;
+    long pixels = 0;
+    int top = height, bottom = 0;
+    for (const BackdropCache::Footprint& b : area_.boxes()) {
+        pixels += static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0);
+        top = std::min(top, b.y0), bottom = std::max(bottom, b.y1);
+    }
+    int bands = bands_;
+    if (bands <= 0) {
+        // A small frame is not worth waking a thread for. Each thread takes bands until
+        // none is left: a few per thread, so one that wakes late holds no one up.
+        const long most = std::min<long>(kMostDrawers, cores_);
+        drawers = static_cast<int>(std::clamp(pixels / kPixelsPerDrawer, 1L, most));
+        bands = drawers * kBandsPerDrawer;
+    } else {
+        bands = std::min(bands, 64);
+        drawers = std::min(bands, kMostDrawers);
+    }
+    if (drawers <= 1 || bands <= 1) return 1;
+    // Rows cut so that each band draws about as many damaged pixels.
+    bandRows_.assign(1, 0);
+    long sum = 0;
+    for (int y = top; y < bottom && static_cast<int>(bandRows_.size()) < bands; ++y) {
+        for (const BackdropCache::Footprint& b : area_.boxes())
+            if (b.y0 <= y && y < b.y1) sum += b.x1 - b.x0;
+        if (sum * bands >= pixels * static_cast<long>(bandRows_.size())) bandRows_.push_back(y + 1);
+    }
+    while (static_cast<int>(bandRows_.size()) < bands) bandRows_.push_back(height);
+    bandRows_.push_back(height);
+    return bands;
+}
+
+}  // namespace eng::sdl
