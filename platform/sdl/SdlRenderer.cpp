@@ -79,7 +79,7 @@ bool touches(const Affine& m, const Rect& r, const Letterbox::PixelRect& clip) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Font& font, bool present)
     : renderer_(renderer), present_(present), corners_(renderer), shapes_(renderer), pictures_(renderer),
-      text_(renderer, font), cores_(std::max(1u, std::thread::hardware_concurrency())) {}
+      text_(renderer, font), cores_(BandWorkers::cores()) {}
 
 SDL_Color SdlRenderer::colourOf(const Color& c) const {
     SDL_Color out = toSdl(c);
