@@ -27,6 +27,17 @@ target_include_directories(quillmere_web_sdl INTERFACE ${QUILLMERE_WEB_SDL_INCLU
 target_link_libraries(quillmere_web_sdl INTERFACE ${QUILLMERE_WEB_SDL_LIBS} -sUSE_SDL=0)
 add_library(PkgConfig::SDL2_ALL ALIAS quillmere_web_sdl)
 
+# The threaded build: a busy frame's bands drawn on this many threads of a pool made before the
+# game starts (besides the page's own), in shared memory. Every object linked into it, the
+# libraries' too (tools/web/build-libs.sh --threads), is compiled with -pthread. 0 is the
+# one-thread build, for a page that is not cross-origin isolated (no SharedArrayBuffer).
+set(QUILLMERE_WEB_THREADS 0 CACHE STRING "Band threads of the threaded web build (0: the one-thread build)")
+if(QUILLMERE_WEB_THREADS GREATER 0)
+  add_compile_options(-pthread)
+  add_link_options(-pthread)
+  add_compile_definitions(QUILLMERE_BAND_THREADS=${QUILLMERE_WEB_THREADS})
+endif()
+
 # Exceptions are off by default in emscripten; the game reports failures with them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

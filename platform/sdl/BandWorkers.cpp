@@ -32,10 +32,19 @@ bool waitRunning(Done done) {
 }  // namespace
 
 bool BandWorkers::threaded() {
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(QUILLMERE_BAND_THREADS)
     return false;
 #else
     return true;
+#endif
+}
+
+int BandWorkers::cores() {
+    const int machine = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+#ifdef QUILLMERE_BAND_THREADS
+    return std::min(machine, QUILLMERE_BAND_THREADS + 1);
+#else
+    return machine;
 #endif
 }
 
@@ -89,9 +98,15 @@ void BandWorkers::run(int bands, int drawers, Call call, void* work) {
     while (drawNext(round, 0)) {
     }
     // The last bands are being drawn: they end within a band's time.
+#ifdef __EMSCRIPTEN__
+    // The page's own thread cannot sleep: a wait there is a busy one anyway.
+    while (drawn_.load() != bands) {
+    }
+#else
     if (waitRunning([&] { return drawn_.load() == bands; })) return;
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this, bands] { return drawn_.load() == bands; });
+#endif
 }
 
 bool BandWorkers::drawNext(uint32_t round, int drawer) {

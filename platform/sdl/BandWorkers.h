@@ -10,8 +10,10 @@ namespace eng::sdl {
 
 // A few threads kept for the whole life of a renderer, drawing bands of a frame when asked
 // and asleep otherwise (a game at rest costs them nothing). Started on the first run that
-// needs them, joined when the workers go. Where there are no threads (the browser's build),
-// every band is drawn on the calling thread, one after another.
+// needs them, joined when the workers go. Where there are no threads (the browser's
+// one-thread build), every band is drawn on the calling thread, one after another. The
+// browser's threaded build takes its threads from the pool the page made before the game
+// started (QUILLMERE_BAND_THREADS of them).
 class BandWorkers {
 public:
     BandWorkers() = default;
@@ -36,6 +38,9 @@ public:
     int started() const { return static_cast<int>(threads_.size()); }
     // Whether bands are drawn on threads of their own here.
     static bool threaded();
+    // How many threads may draw a frame's bands, the caller's included: the machine's
+    // hardware threads, and in the browser no more than its pool gives.
+    static int cores();
 
 private:
     using Call = void (*)(void*, int, int);

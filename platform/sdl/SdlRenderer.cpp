@@ -79,7 +79,7 @@ bool touches(const Affine& m, const Rect& r, const Letterbox::PixelRect& clip) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Font& font, bool present)
     : renderer_(renderer), present_(present), corners_(renderer), shapes_(renderer), pictures_(renderer),
-      text_(renderer, font), cores_(std::max(1u, std::thread::hardware_concurrency())) {}
+      text_(renderer, font), cores_(BandWorkers::cores()) {}
 
 SDL_Color SdlRenderer::colourOf(const Color& c) const {
     SDL_Color out = toSdl(c);
@@ -140,6 +140,18 @@ int SdlRenderer::quantizeTextPixels(float pixels) {
     if (px <= 128) return std::max(px, 1);
     int step = px <= 256 ? 2 : 4;
     return std::min((px + step / 2) / step * step, 1024);
+}
+
+int SdlRenderer::quantizeScaledTextPixels(float pixels) {
+    if (pixels < 8) return quantizeTextPixels(pixels);
+    const float steps = std::round(std::log2(pixels) * kScaledTextStepsPerOctave);
+    return quantizeTextPixels(std::exp2(steps / kScaledTextStepsPerOctave));
+}
+
+int SdlRenderer::textPixels(const DrawItem& item, float pixels) {
+    // An item's own transform scales it only while a clip grows or shrinks it.
+    const bool scaled = std::fabs(pixelScale(item.transform) - 1) > 1e-4f;
+    return scaled ? quantizeScaledTextPixels(pixels) : quantizeTextPixels(pixels);
 }
 
 Letterbox::PixelRect SdlRenderer::clipFor(const DrawItem& item) const {
@@ -626,7 +638,7 @@ template <class Visit>
 void SdlRenderer::forEachLine(Pen& p, const DrawItem& item, const Affine& m, Visit visit) {
     if (item.lines.empty() || item.fontSize <= 0) return;
     float s = pixelScale(m);
-    int px = quantizeTextPixels(item.fontSize * s);
+    int px = textPixels(item, item.fontSize * s);
     if (item.fontSize * s < 1) return;
     float k = item.fontSize / px;  // local units per rendered pixel
     const uint32_t rgb = rgbOf(colourOf(item.color));
@@ -647,7 +659,7 @@ void SdlRenderer::forEachLine(Pen& p, const DrawItem& item, const Affine& m, Vis
 }
 
 float SdlRenderer::textUnitsPerPixel(const DrawItem& item, const Affine& m) {
-    return item.fontSize / static_cast<float>(quantizeTextPixels(item.fontSize * pixelScale(m)));
+    return item.fontSize / static_cast<float>(textPixels(item, item.fontSize * pixelScale(m)));
 }
 
 SDL_Rect SdlRenderer::lineBox(const Affine& m, const Rect& r, float k, const TextCache::Line& line) {

@@ -140,6 +140,16 @@ const LayerCache::Picture* SdlRenderer::layerPicture(const DrawList& frame, size
     const size_t end = std::min(frame.items.size(), i + 1 + static_cast<size_t>(layer.layerItems));
     const uint64_t key = layerKey(frame, i, toPixels, shift);
     if (const LayerCache::Picture* kept = layers_.find(key)) return kept;
+    // A tile wholly outside its clip (a row of the grid scrolled out of sight) gets no picture:
+    // making one would decode its photograph for nothing. Drawn item by item, it draws nothing.
+    Letterbox::PixelRect near = clipFor(layer);
+    near = {near.x - 2, near.y - 2, near.w + 4, near.h + 4};
+    bool shows = false;
+    for (size_t j = i + 1; j < end && !shows; ++j) {
+        char fragile = 0;
+        shows = !footprint(pen_, frame.items[j], toPixels * frame.items[j].transform, fragile, &near).empty();
+    }
+    if (!shows) return nullptr;
 
     // Its box: every item's footprint at rest, wherever the clips would cut it.
     const Letterbox::PixelRect anywhere{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};

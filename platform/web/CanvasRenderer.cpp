@@ -18,8 +18,19 @@ EM_JS(int, quillmere_canvas_height, (), { return Module.canvas ? Module.canvas.h
 EM_JS(void, quillmere_canvas_put, (const void* rgba, int w, int h, int x, int y, int bw, int bh), {
     var canvas = Module.canvas;
     // A view of the game's memory, not a copy (made anew each time: a growing memory
-    // replaces its buffer).
-    function frame(last) { return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, last.rgba, last.w * last.h * 4), last.w, last.h); }
+    // replaces its buffer). An ImageData cannot see shared memory (the threaded build's):
+    // there the rows y to y + rows are copied into one kept for the purpose.
+    function frame(last, y, rows) {
+        if (typeof SharedArrayBuffer === "undefined" || !(HEAPU8.buffer instanceof SharedArrayBuffer))
+            return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, last.rgba, last.w * last.h * 4), last.w, last.h);
+        var image = Module.quillmereImage;
+        if (!image || image.width !== last.w || image.height !== last.h)
+            image = Module.quillmereImage = new ImageData(last.w, last.h);
+        if (y === undefined) y = 0, rows = last.h;
+        var row = last.w * 4;
+        image.data.set(HEAPU8.subarray(last.rgba + y * row, last.rgba + (y + rows) * row), y * row);
+        return image;
+    }
     var ctx = Module.quillmereContext;
     if (!ctx) {
         ctx = Module.quillmereContext = canvas.getContext("2d");
@@ -50,7 +61,7 @@ EM_JS(void, quillmere_canvas_put, (const void* rgba, int w, int h, int x, int y,
         Module.quillmereCanvasBlank = false;
         ctx.putImageData(frame(last), 0, 0);
     } else if (bw > 0 && bh > 0) {
-        ctx.putImageData(frame(last), 0, 0, x, y, bw, bh);
+        ctx.putImageData(frame(last, y, bh), 0, 0, x, y, bw, bh);
     }
 });
 // clang-format on

@@ -224,10 +224,13 @@ async function main() {
     });
     const url = server.url + "?seed=" + SEED + "&noads";
 
-    // A first visit, kept for offline play by the service worker.
+    // A first visit, kept for offline play by the service worker. The server isolates the
+    // page, so it runs the threaded build.
     await page.goto(url);
     await waitReady(page);
     if ((await screenIndex(page)) !== 0) fail("a new player starts on the language screen");
+    const build = await page.evaluate(() => [window.crossOriginIsolated, window.quillmereState.build]);
+    if (build[0] !== true || build[1] !== "threads") fail("an isolated page on this computer runs the " + build[1] + " build (isolated: " + build[0] + ")");
     await checkFullDensity(page);
     await page.screenshot({ path: path.join(args.out, "phone-language.png") });
 
@@ -329,7 +332,10 @@ async function main() {
         const names = await caches.keys();
         if (names.length !== 1 || names[0] !== "quillmere-" + v) return false;
         const cache = await caches.open(names[0]);
-        return !!(await cache.match("quillmere.wasm?v=" + v)) && !!(await cache.match("quillmere.data?v=" + v));
+        const build = window.quillmereState.build === "threads" ? "threads/" : "";
+        const files = ["quillmere.wasm", "quillmere.data", "quillmere.js"].concat(build ? ["quillmere.worker.js"] : []);
+        for (const f of files) if (!(await cache.match(build + f + "?v=" + v))) return false;
+        return true;
       },
       { timeout: TIMEOUT, polling: 200 },
       next
@@ -356,6 +362,30 @@ async function main() {
     await reachablePoint(desk, "view", "LContent/LevelButton", false);
     await frames(desk, 30);
     await desk.screenshot({ path: path.join(args.out, "desktop-levels.png") });
+
+    step = "a page not isolated";
+    // Served without the isolation headers (as on a phone over plain http), the page has no
+    // shared memory: it runs the one-thread build, to the board.
+    const plainServer = await startServer(site, ["--no-isolation"]);
+    try {
+      const plain = await (await browser.createBrowserContext()).newPage();
+      failPage = plain;
+      await plain.emulate({ viewport: PHONE, userAgent: await browser.userAgent() });
+      await plain.goto(plainServer.url + "?nosw&seed=" + SEED + "&noads");
+      await waitReady(plain);
+      const plainBuild = await plain.evaluate(() => [window.crossOriginIsolated, window.quillmereState.build]);
+      if (plainBuild[0] !== false || plainBuild[1] !== "one-thread") fail("a page not isolated runs the " + plainBuild[1] + " build");
+      await tapAt(plain, "label", "English");
+      await waitScreen(plain, 3);
+      await tapAt(plain, "view", "Play");
+      await waitScreen(plain, 1);
+      await tapAt(plain, "view", "LContent/LevelButton");
+      await waitScreen(plain, 2);
+      await frames(plain, 30);
+      await plain.screenshot({ path: path.join(args.out, "phone-board-one-thread.png") });
+    } finally {
+      plainServer.child.kill();
+    }
 
     step = "a browser without SIMD";
     // A browser too old for the game's code is told so, not left on a stuck loading bar.

@@ -93,6 +93,29 @@ class ServeTest(unittest.TestCase):
                 self.assertEqual(gzip.decompress(body) if coding else body, self.files["quillmere.wasm"])
                 self.assertEqual(int(r.getheader("Content-Length")), len(body))
 
+    def test_every_answer_isolates_the_page_unless_told_not_to(self):
+        # The page, its scripts, the game's code and the pictures it fetches: a page whose
+        # answers lack the headers has no SharedArrayBuffer, and a worker or a picture served
+        # without them to an isolated page is refused.
+        plain = serve.make_server(self.site, "127.0.0.1", 0, quiet=True, isolated=False)
+        threading.Thread(target=plain.serve_forever, daemon=True).start()
+        try:
+            for path, encoding in [("/", None), ("/quillmere.js", "gzip"), ("/quillmere.wasm", None),
+                                   ("/assets/levels/level_0/image/00-lion.png", None)]:
+                for port, isolated in [(self.port, True), (plain.server_address[1], False)]:
+                    with self.subTest(path=path, isolated=isolated):
+                        conn = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+                        conn.request("GET", path, headers={"Accept-Encoding": encoding} if encoding else {})
+                        r = conn.getresponse()
+                        r.read()
+                        conn.close()
+                        self.assertEqual(r.status, 200)
+                        self.assertEqual(r.getheader("Cross-Origin-Opener-Policy"), "same-origin" if isolated else None)
+                        self.assertEqual(r.getheader("Cross-Origin-Embedder-Policy"), "require-corp" if isolated else None)
+        finally:
+            plain.shutdown()
+            plain.server_close()
+
     def test_head_sends_headers_only(self):
         r, body = self.get("/quillmere.js", "gzip", method="HEAD")
         self.assertEqual(r.status, 200)

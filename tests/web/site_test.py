@@ -78,6 +78,31 @@ class SiteTest(unittest.TestCase):
         with open(os.path.join(site, "sw.js")) as f:
             self.assertEqual(f.read(), 'var VERSION = "%s";' % newer, "the worker of a site finished before")
 
+    def test_the_threaded_build_is_counted_and_versioned_with_the_site(self):
+        site = os.path.join(self.tmp.name, "site")
+        for name in ["quillmere.js", "quillmere.wasm", "quillmere.data", "index.html"]:
+            write(os.path.join(site, name), name.encode() * 100)
+        site_tool.finish(self.assets, site)
+        with open(os.path.join(site, "site.json")) as f:
+            alone = json.load(f)
+        self.assertNotIn("threads/quillmere.wasm", alone["sizes"])  # the page then runs the one-thread build
+
+        for name in ["quillmere.js", "quillmere.wasm", "quillmere.data", "quillmere.worker.js"]:
+            write(os.path.join(site, "threads", name), b"threaded " + name.encode() * 50)
+        site_tool.finish(self.assets, site)
+        with open(os.path.join(site, "site.json")) as f:
+            both = json.load(f)
+        self.assertEqual(both["sizes"]["threads/quillmere.worker.js"], len(b"threaded " + b"quillmere.worker.js" * 50))
+        self.assertEqual(both["sizes"]["quillmere.wasm"], alone["sizes"]["quillmere.wasm"])
+        self.assertNotEqual(both["version"], alone["version"])
+        self.assertTrue(os.path.isfile(os.path.join(site, "threads", "quillmere.wasm.gz")))
+
+        # Only the threaded build changed: a new version all the same.
+        write(os.path.join(site, "threads", "quillmere.wasm"), b"another threaded build")
+        site_tool.finish(self.assets, site)
+        with open(os.path.join(site, "site.json")) as f:
+            self.assertNotEqual(json.load(f)["version"], both["version"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -9,7 +9,20 @@
 #
 # Writes <cache>/libs.cmake for the game's CMake (QUILLMERE_WEB_CACHE sets the cache folder).
 # QUILLMERE_JOBS sets the number of build jobs. Sourced helpers: tools/setup/*.sh.
+#
+# --threads builds the variant for the game's threaded build instead (compiled with -pthread:
+# a module with shared memory needs every object built for it), into <package>-<version>-threads/
+# beside the other, and writes <cache>/libs-threads.cmake.
 set -euo pipefail
+variant=""
+case "${1:-}" in
+    "") ;;
+    --threads) variant=-threads ;;
+    *)
+        echo "build-libs.sh: unknown option $1 (known: --threads)" >&2
+        exit 2
+        ;;
+esac
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 . tools/setup/stages.sh
@@ -42,7 +55,7 @@ declare -A component=([libsdl2]=sdl2 [libsdl2-image]=sdl2_image [libsdl2-ttf]=sd
 recipe=$(cat tools/web/libs/CMakeLists.txt tools/web/build-libs.sh tools/web/emscripten-env.sh |
     sha256sum | cut -c1-12)
 declare -A version folder
-stamp_text="recipe $recipe, emscripten $(emcc -dumpversion 2>/dev/null || echo unknown)"
+stamp_text="recipe $recipe${variant}, emscripten $(emcc -dumpversion 2>/dev/null || echo unknown)"
 for pkg in "${packages[@]}"; do
     line=$(dpkg-query -W -f '${source:Package} ${source:Version}' "${dev[$pkg]}" 2>/dev/null) || line=""
     if [ "${line%% *}" != "$pkg" ]; then
@@ -50,7 +63,7 @@ for pkg in "${packages[@]}"; do
         exit 1
     fi
     version[$pkg]=${line#* }
-    folder[$pkg]=$cache/$pkg-${version[$pkg]}
+    folder[$pkg]=$cache/$pkg-${version[$pkg]}$variant
     stamp_text+=", $pkg ${version[$pkg]}"
 done
 
@@ -60,7 +73,7 @@ for pkg in "${packages[@]}"; do
 done
 
 write_libs_cmake() {
-    local out=$cache/libs.cmake
+    local out=$cache/libs$variant.cmake
     local sdl="${folder[libsdl2]}/include/SDL2;${folder[libsdl2-image]}/include/SDL2;${folder[libsdl2-ttf]}/include/SDL2;${folder[libsdl2-mixer]}/include/SDL2"
     {
         echo "# Written by tools/web/build-libs.sh: the browser build's libraries."
@@ -126,7 +139,7 @@ if [ ${#need_fetch[@]} -gt 0 ]; then
 fi
 
 # One CMake tree builds them all, in parallel.
-tree=$cache/build-$recipe
+tree=$cache/build$variant-$recipe
 quillmere_stage "configuring the web libraries" "$logs/configure.log" \
     emcmake cmake -S tools/web/libs -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     "-DSDL2_SRC=$sources/libsdl2-${version[libsdl2]}" \
@@ -134,7 +147,7 @@ quillmere_stage "configuring the web libraries" "$logs/configure.log" \
     "-DSDL2_TTF_SRC=$sources/libsdl2-ttf-${version[libsdl2-ttf]}" \
     "-DSDL2_MIXER_SRC=$sources/libsdl2-mixer-${version[libsdl2-mixer]}" \
     "-DFREETYPE_SRC=$sources/freetype-${version[freetype]}" \
-    "-DICU_SRC=$sources/icu-${version[icu]}"
+    "-DICU_SRC=$sources/icu-${version[icu]}" "-DQUILLMERE_WEB_THREADS=$([ -n "$variant" ] && echo ON || echo OFF)"
 quillmere_build "building the web libraries: ${missing[*]}" "$tree" "$logs/build.log"
 for pkg in "${missing[@]}"; do
     rm -rf "${folder[$pkg]}"
@@ -144,15 +157,19 @@ for pkg in "${missing[@]}"; do
 done
 write_libs_cmake
 
-# What an older recipe or version left behind is of no more use.
-for old in "$cache"/build-*; do
-    [ "$old" = "$tree" ] || rm -rf "$old"
+# What an older recipe or version left behind is of no more use; the other variant of the
+# same recipe and versions is.
+for old in "$cache"/build-* "$cache"/build-threads-*; do
+    [ -e "$old" ] || continue
+    [ "$old" = "$cache/build-$recipe" ] || [ "$old" = "$cache/build-threads-$recipe" ] || rm -rf "$old"
 done
 for pkg in "${packages[@]}"; do
     for old in "$cache/$pkg-"* "$sources/$pkg-"*; do
         [ -e "$old" ] || continue
-        [ "$old" = "${folder[$pkg]}" ] || [ "$old" = "$sources/$pkg-${version[$pkg]}" ] && continue
+        name=${old##*/}
         # "libsdl2-" also starts its companions' folders: only a version follows the name.
-        [[ ${old##*/} =~ ^$pkg-[0-9] ]] && rm -rf "$old"
+        [[ $name =~ ^$pkg-[0-9] ]] || continue
+        name=${name#"$pkg-"}
+        [ "${name%-threads}" = "${version[$pkg]}" ] || rm -rf "$old"
     done
 done

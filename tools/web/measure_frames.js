@@ -13,7 +13,8 @@
 //
 //   node tools/web/measure_frames.js [--site build/web] [--chromium /usr/bin/chromium]
 //        [--rounds 3] [--draw webgl,software] [--out DIR] [--json FILE] [--query "&name=value"]
-// --query is added to the page's address (a switch of a build being tried); --out keeps a
+// --query is added to the page's address (a switch of a build being tried; "&threads=0" runs
+// the one-thread build where the page could run the threaded one); --out keeps a
 // phone screenshot of each way's board (board-<draw>.png) for a look; --json writes the
 // figures with every drawn frame's step, in order.
 "use strict";
@@ -106,6 +107,7 @@ async function openBoard(page) {
 }
 
 let current = null; // the page measured, for a screenshot when a step fails
+const builds = new Set(); // the game's builds the pages ran ("threads", "one-thread")
 
 async function newPage(browser, url) {
   const context = await browser.createBrowserContext();
@@ -115,6 +117,7 @@ async function newPage(browser, url) {
   await page.emulate({ viewport: drive.PHONE, userAgent: await browser.userAgent() });
   await page.goto(url);
   await drive.waitReady(page);
+  builds.add(await page.evaluate(() => window.quillmereState.build));
   return { context, page };
 }
 
@@ -229,7 +232,7 @@ async function main() {
     server.child.kill();
     fs.rmSync(profile, { recursive: true, force: true });
   }
-  console.log("step times of drawn frames, ms (" + ROUNDS + " rounds; phone 390x844 at density 3)");
+  console.log("step times of drawn frames, ms (" + ROUNDS + " rounds; phone 390x844 at density 3; the " + [...builds].join(" and ") + " build)");
   console.log("draw      stretch   drawn   mean    p95  worst  >16.7  interval");
   for (const [draw, stretches] of Object.entries(result))
     for (const [name, f] of Object.entries(stretches))

@@ -17,10 +17,10 @@ function fail(message) {
   throw new Error(message);
 }
 
-// tools/web/serve.py on a free port of this computer.
-function startServer(site) {
+// tools/web/serve.py on a free port of this computer, with its options `extra`.
+function startServer(site, extra = []) {
   const serve = path.join(__dirname, "serve.py");
-  const child = spawn("python3", [serve, "--dir", site, "--port", "0", "--quiet"], { stdio: ["ignore", "pipe", "inherit"] });
+  const child = spawn("python3", [serve, "--dir", site, "--port", "0", "--quiet", ...extra], { stdio: ["ignore", "pipe", "inherit"] });
   return new Promise((resolve, reject) => {
     let out = "";
     child.stdout.on("data", (d) => {

@@ -5,6 +5,11 @@ Only files under the site folder are served, never a folder listing. A file with
 precompressed sibling (name.gz, name.br) is sent compressed, with Content-Encoding, to a
 browser that accepts it. Binds 127.0.0.1 unless told otherwise: serving to other machines
 on the network is the player's own choice (--host 0.0.0.0).
+
+Every answer says the page is cross-origin isolated (COOP and COEP): only such a page has
+SharedArrayBuffer, which the game's threaded build needs; a browser isolates only a secure
+context (https, or this computer's own address), and elsewhere the page loads the one-thread
+build. --no-isolation leaves the headers out, as a plain server would.
 """
 import argparse
 import http.server
@@ -33,6 +38,9 @@ TYPES = {
 }
 # Preferred first.
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+# A page with these may share memory with its workers (SharedArrayBuffer): it can then load
+# nothing from another origin that has not agreed to it.
+ISOLATION = (("Cross-Origin-Opener-Policy", "same-origin"), ("Cross-Origin-Embedder-Policy", "require-corp"))
 # Fetched again on every visit, so a new build is seen; everything else may be kept a while.
 ALWAYS_CHECKED = {"index.html", "sw.js", "site.json", "manifest.webmanifest", ""}
 
@@ -61,6 +69,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     server_version = "QuillmereServe/1"
     root = "."
     quiet = False
+    isolated = True
 
     def log_message(self, fmt, *args):
         if not self.quiet:
@@ -122,13 +131,16 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if any(os.path.isfile(full + s) for _, s in ENCODINGS):
             self.send_header("Vary", "Accept-Encoding")
         self.send_header("Cache-Control", "no-cache" if rel in ALWAYS_CHECKED else "max-age=60")
+        if self.isolated:
+            for name, value in ISOLATION:
+                self.send_header(name, value)
         self.end_headers()
         if send_body:
             self.wfile.write(body)
 
 
-def make_server(site, host="127.0.0.1", port=8080, quiet=False):
-    handler = type("Handler", (SiteHandler,), {"root": os.path.abspath(site), "quiet": quiet})
+def make_server(site, host="127.0.0.1", port=8080, quiet=False, isolated=True):
+    handler = type("Handler", (SiteHandler,), {"root": os.path.abspath(site), "quiet": quiet, "isolated": isolated})
     return http.server.ThreadingHTTPServer((host, port), handler)
 
 
@@ -139,11 +151,13 @@ def main(argv=None):
                         help="address to listen on (default 127.0.0.1, this computer only)")
     parser.add_argument("--port", type=int, default=8080, help="port (default 8080; 0 picks a free one)")
     parser.add_argument("--quiet", action="store_true", help="log no requests")
+    parser.add_argument("--no-isolation", action="store_true",
+                        help="send no cross-origin isolation headers (the page then loads the one-thread build)")
     args = parser.parse_args(argv)
     if not os.path.isfile(os.path.join(args.dir, "index.html")):
         parser.error("%s holds no index.html: build the web version first (./play --web --build-only)" % args.dir)
     try:
-        server = make_server(args.dir, args.host, args.port, args.quiet)
+        server = make_server(args.dir, args.host, args.port, args.quiet, not args.no_isolation)
     except OSError as e:
         parser.error("cannot listen on %s port %d: %s" % (args.host, args.port, e.strerror))
     host, port = server.server_address[:2]

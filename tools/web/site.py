@@ -22,6 +22,8 @@ import re
 import shutil
 import sys
 
+GAME_FILES = ("quillmere.js", "quillmere.wasm", "quillmere.data")
+THREADED = "threads"  # the threaded build's folder in the site
 PICTURE_EXTS = (".png", ".jpg", ".jpeg")
 # Worth compressing; pictures and sounds are compressed already or gain little.
 COMPRESSED_EXTS = (".html", ".js", ".css", ".json", ".webmanifest", ".wasm", ".data", ".svg", ".txt")
@@ -105,11 +107,16 @@ def finish(assets, site):
 
     sizes = {}
     version = hashlib.sha256()
-    for name in ("quillmere.js", "quillmere.wasm", "quillmere.data"):
+    for name in GAME_FILES:
         path = os.path.join(site, name)
         if not os.path.isfile(path):
             sys.exit("site.py: %s is missing: link the game first" % path)
         sizes[name] = os.path.getsize(path)
+    # The threaded build, when there is one (the page loads it where it is isolated).
+    for name in GAME_FILES + ("quillmere.worker.js",):
+        path = os.path.join(site, THREADED, name)
+        if os.path.isfile(path):
+            sizes[THREADED + "/" + name] = os.path.getsize(path)
     for rel in sorted(asset_files(site)):
         if rel.endswith(".gz") or rel in ("site.json", "sw.js") or rel.startswith("assets/"):
             continue

@@ -25,6 +25,7 @@
     stored: 0, // of those, how many are in IndexedDB
     picturesFetched: 0,
     serviceWorker: "none",
+    build: null, // "threads" or "one-thread": which of the game's two builds the page loaded
   });
 
   function show(fraction, text) {
@@ -264,6 +265,16 @@
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11,
   ]);
 
+  // The folder of the game's build this page runs: the threaded one ("threads/", a busy frame
+  // drawn on several threads) needs shared memory, which a browser gives only to a page that
+  // is cross-origin isolated (the server's headers, over https or on this computer); any
+  // other page runs the one-thread build (""). ?threads=0 asks for that one anyway.
+  var build = "";
+  function gameBuild(sizes) {
+    var can = window.crossOriginIsolated === true && typeof SharedArrayBuffer === "function";
+    return can && params.get("threads") !== "0" && sizes["threads/quillmere.wasm"] ? "threads/" : "";
+  }
+
   function start() {
     if (typeof WebAssembly !== "object") {
       fail(text("noWasm"));
@@ -289,19 +300,21 @@
         var sizes = site.sizes;
         // The build's files are asked for by version, so that a page never mixes two builds.
         state.version = site.version;
-        var total = sizes["quillmere.wasm"] + sizes["quillmere.data"] + sizes["quillmere.js"];
+        build = gameBuild(sizes);
+        state.build = build ? "threads" : "one-thread";
+        var total = sizes[build + "quillmere.wasm"] + sizes[build + "quillmere.data"] + sizes[build + "quillmere.js"];
         var got = { wasm: 0, data: 0 };
         var tick = function () {
           show((got.wasm + got.data) / total);
         };
         return Promise.all([
-          fetchOk(versioned("quillmere.wasm")).then(function (r) {
+          fetchOk(versioned(build + "quillmere.wasm")).then(function (r) {
             return readAll(r, function (n) {
               got.wasm = n;
               tick();
             });
           }),
-          fetchOk(versioned("quillmere.data")).then(function (r) {
+          fetchOk(versioned(build + "quillmere.data")).then(function (r) {
             return readAll(r, function (n) {
               got.data = n;
               tick();
@@ -325,6 +338,10 @@
     window.Module = {
       canvas: canvas,
       arguments: gameArguments(),
+      // The threaded build's workers start from its worker script, of the same version.
+      locateFile: function (file, dir) {
+        return dir + (/\.worker\.js$/.test(file) ? versioned(file) : file);
+      },
       instantiateWasm: function (imports, done) {
         WebAssembly.instantiate(wasm, imports).then(
           function (r) {
@@ -381,7 +398,7 @@
       },
     };
     var script = document.createElement("script");
-    script.src = versioned("quillmere.js");
+    script.src = versioned(build + "quillmere.js");
     script.onerror = function () {
       fail(text("failed"));
     };

@@ -10,10 +10,33 @@ var FRESH_FIRST = ["", "index.html", "site.json", "sw.js"];
 
 // The page itself, kept at every install.
 var PAGE = ["./", "index.html", "loader.js", "page.css", "manifest.webmanifest", "icon-192.png", "icon-512.png"];
-// The game's code and file package of this build, as the page asks for them.
-var GAME = ["quillmere.js", "quillmere.wasm", "quillmere.data"].map(function (f) {
-  return f + "?v=" + VERSION;
-});
+// The game's code and file package of this build, as the page asks for them: the page runs
+// one of two builds, the threaded one (in threads/, with its workers' script) where it is
+// cross-origin isolated, the one-thread one elsewhere, and only that one is fetched and kept.
+// Their answers are kept with their headers, the isolation's among them, so that a page
+// started offline is isolated as it was online.
+var BUILDS = {
+  "": ["quillmere.js", "quillmere.wasm", "quillmere.data"],
+  "threads/": ["quillmere.js", "quillmere.wasm", "quillmere.data", "quillmere.worker.js"],
+};
+function gameFiles(build) {
+  return BUILDS[build].map(function (f) {
+    return build + f + "?v=" + VERSION;
+  });
+}
+
+// The builds an older cache holds: an update fetches those again, in their new version.
+function buildsKept(cache) {
+  return cache.keys().then(function (requests) {
+    var kept = {};
+    requests.forEach(function (r) {
+      var path = new URL(r.url).pathname;
+      if (/\/threads\/quillmere\.wasm$/.test(path)) kept["threads/"] = true;
+      else if (/\/quillmere\.wasm$/.test(path)) kept[""] = true;
+    });
+    return Object.keys(kept);
+  });
+}
 
 self.addEventListener("install", function (event) {
   // On a first visit the page fetches the game through this worker once it is in control,
@@ -24,11 +47,26 @@ self.addEventListener("install", function (event) {
     caches
       .keys()
       .then(function (names) {
-        var update = names.some(function (n) {
+        var older = names.filter(function (n) {
           return n.indexOf("quillmere-") === 0 && n !== CACHE;
         });
-        return caches.open(CACHE).then(function (cache) {
-          return cache.addAll(update ? PAGE.concat(GAME, ["site.json"]) : PAGE);
+        return Promise.all(
+          older.map(function (n) {
+            return caches.open(n).then(buildsKept);
+          })
+        ).then(function (found) {
+          var game = [];
+          var seen = {};
+          found.forEach(function (builds) {
+            builds.forEach(function (b) {
+              if (seen[b]) return;
+              seen[b] = true;
+              game = game.concat(gameFiles(b));
+            });
+          });
+          return caches.open(CACHE).then(function (cache) {
+            return cache.addAll(older.length ? PAGE.concat(game, ["site.json"]) : PAGE);
+          });
         });
       })
       .then(function () {

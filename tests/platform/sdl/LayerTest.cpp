@@ -216,6 +216,30 @@ TEST(Layer, APictureLastsWhileItsTileIsDrawnAtRestLookingTheSame) {
     }
 }
 
+// A tile in a scrolled area whose clip it lies wholly outside (a row of the grid out of
+// sight) is not made into a picture: nothing of it shows, and making one would decode its
+// photograph. A clip it still reaches by its smooth edge gets one, drawn as before.
+TEST(Layer, ATileOutsideItsClipGetsNoPicture) {
+    if (!eng::sdl::LayerBlitter::vectorised()) GTEST_SKIP() << "layers are drawn item by item here";
+    const Affine turned = around(kTile.centre(), Affine::rotate(10));
+    const struct Case {
+        const char* name;
+        eng::Rect clip;
+        long made;
+    } cases[] = {{"clip over the tile", {0, 0, 1080, 1920}, 1},
+                 {"clip above the tile", {0, 0, 1080, 300}, 0},
+                 {"clip right of the tile", {700, 0, 380, 1920}, 0},
+                 {"clip reaching its corner", {0, 0, 1080, 410}, 1}};
+    for (const Case& c : cases) {
+        DrawList f = tile(turned, 1);
+        for (DrawItem& it : f.items) it.hasClip = true, it.clip = c.clip;
+        Canvas canvas(kFont, kW, kH);
+        canvas.draw(f);
+        EXPECT_EQ(canvas.layerPicturesMade(), c.made) << c.name;
+        if (c.made == 0) EXPECT_TRUE(pixels(f) == pixels(withoutLayers(f))) << c.name << ": something of it was drawn";
+    }
+}
+
 SDL_Surface* argb(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
 // Over black a pixel holds its colour times its alpha; over white, what shines through: the
