@@ -142,6 +142,18 @@ int SdlRenderer::quantizeTextPixels(float pixels) {
     return std::min((px + step / 2) / step * step, 1024);
 }
 
+int SdlRenderer::quantizeScaledTextPixels(float pixels) {
+    if (pixels < 8) return quantizeTextPixels(pixels);
+    const float steps = std::round(std::log2(pixels) * kScaledTextStepsPerOctave);
+    return quantizeTextPixels(std::exp2(steps / kScaledTextStepsPerOctave));
+}
+
+int SdlRenderer::textPixels(const DrawItem& item, float pixels) {
+    // An item's own transform scales it only while a clip grows or shrinks it.
+    const bool scaled = std::fabs(pixelScale(item.transform) - 1) > 1e-4f;
+    return scaled ? quantizeScaledTextPixels(pixels) : quantizeTextPixels(pixels);
+}
+
 Letterbox::PixelRect SdlRenderer::clipFor(const DrawItem& item) const {
     Letterbox::PixelRect want = box_.viewport();
     if (item.hasClip) {
@@ -615,7 +627,7 @@ template <class Visit>
 void SdlRenderer::forEachLine(Pen& p, const DrawItem& item, const Affine& m, Visit visit) {
     if (item.lines.empty() || item.fontSize <= 0) return;
     float s = pixelScale(m);
-    int px = quantizeTextPixels(item.fontSize * s);
+    int px = textPixels(item, item.fontSize * s);
     if (item.fontSize * s < 1) return;
     float k = item.fontSize / px;  // local units per rendered pixel
     const uint32_t rgb = rgbOf(colourOf(item.color));
@@ -636,7 +648,7 @@ void SdlRenderer::forEachLine(Pen& p, const DrawItem& item, const Affine& m, Vis
 }
 
 float SdlRenderer::textUnitsPerPixel(const DrawItem& item, const Affine& m) {
-    return item.fontSize / static_cast<float>(quantizeTextPixels(item.fontSize * pixelScale(m)));
+    return item.fontSize / static_cast<float>(textPixels(item, item.fontSize * pixelScale(m)));
 }
 
 SDL_Rect SdlRenderer::lineBox(const Affine& m, const Rect& r, float k, const TextCache::Line& line) {

@@ -86,6 +86,11 @@ public:
     // above, so a zoom clip on big text reuses rendered lines instead of rendering each
     // line at a new size on every frame.
     static int quantizeTextPixels(float pixels);
+    // Text that a clip grows or shrinks (a window opening, a tile appearing) is rendered at
+    // sizes kScaledTextStepsPerOctave to the octave and drawn scaled to its size, instead
+    // of each line being rendered again at every frame's size; at rest it is exact as above.
+    static int quantizeScaledTextPixels(float pixels);
+    static constexpr int kScaledTextStepsPerOctave = 8;
 
     // How many row bands a frame drawn in part is drawn in, on a few threads, every pixel
     // the same as drawn in one: 0 (the default) decides by how many pixels the frame draws
@@ -213,6 +218,8 @@ private:
     void drawPictureIn(Pen& p, const PictureCache::Picture& picture, const Affine& toPixels, const Rect& r, SDL_Color color);
     void drawText(Pen& p, const DrawItem& item, const Affine& toPixels);
     static float textUnitsPerPixel(const DrawItem& item, const Affine& m);
+    // The pixel size a text item's lines are rendered at for `pixels` on screen.
+    static int textPixels(const DrawItem& item, float pixels);
     // Where an upright line of text (its box `r` in the item's units) is drawn, in pixels.
     static SDL_Rect lineBox(const Affine& m, const Rect& r, float k, const TextCache::Line& line);
     // Each rendered line of a text item with its box in the item's units.
