@@ -109,6 +109,8 @@ void busyFrames(benchmark::State& state, int bands) {
     if (counted == 0) return;
     state.counters["fill_ms"] = 1e3 * seconds(fills) / static_cast<double>(counted);
     state.counters["frame/fill"] = seconds(frames) / seconds(fills);
+    // Each costs the layer's items drawn twice: a frame that makes many is slow for that.
+    state.counters["pictures/frame"] = static_cast<double>(drawn.canvas.layerPicturesMade()) / static_cast<double>(frame);
 }
 // The frame drawn in row bands on a few threads, as the desktop draws it, against a fill
 // on one; and the same frames drawn in one band, on one thread.

@@ -24,11 +24,14 @@ namespace {
 // x / 255 for x up to 65535, as (x * 257) >> 16 after rounding is added by the caller.
 inline uint32_t by255(uint32_t x) { return (x * 257) >> 16; }
 
-// (p * (256 - f) + q * f + 128) >> 8, channel by channel.
+// (p * (256 - f) + q * f + 128) >> 8, channel by channel, two channels at once: each sum is
+// at most 65408, so neither reaches into the other's 16 bits.
 inline uint32_t mix(uint32_t p, uint32_t q, uint32_t f) {
-    uint32_t out = 0;
-    for (int s = 0; s < 32; s += 8) out |= ((((p >> s) & 0xFF) * (256 - f) + ((q >> s) & 0xFF) * f + 128) >> 8) << s;
-    return out;
+    constexpr uint32_t kPair = 0x00FF00FFu;
+    const uint32_t g = 256 - f;
+    const uint32_t even = (((p & kPair) * g + (q & kPair) * f + 0x00800080u) >> 8) & kPair;
+    const uint32_t odd = ((((p >> 8) & kPair) * g + ((q >> 8) & kPair) * f + 0x00800080u) >> 8) & kPair;
+    return even | odd << 8;
 }
 
 // The premultiplied `src`, every channel scaled by `alpha`, over the opaque `dst`.
@@ -40,6 +43,40 @@ inline uint32_t over(uint32_t dst, uint32_t src, uint32_t alpha) {
     for (int k = 0; k < 3; ++k)
         out |= std::min<uint32_t>(255, t[k] + by255(((dst >> (8 * k)) & 0xFF) * ia + 128)) << (8 * k);
     return out;
+}
+
+// n pixels of the premultiplied `colour` scaled by `alpha` over the target, as over() does
+// each: a tile's face at full alpha only overwrites.
+void flatOver(uint32_t* p, int n, uint32_t colour, uint32_t alpha) {
+    if (colour == 0) return;
+    if (alpha == 255 && colour >> 24 == 255) {
+        std::fill_n(p, n, colour);
+        return;
+    }
+    uint32_t t[4];
+    for (int k = 0; k < 4; ++k) t[k] = by255(((colour >> (8 * k)) & 0xFF) * alpha + 128);
+    const uint32_t ia = 255 - t[3];
+    for (int i = 0; i < n; ++i) {
+        const uint32_t d = p[i];
+        uint32_t out = 0xFF000000u;
+        for (int k = 0; k < 3; ++k) out |= std::min<uint32_t>(255, t[k] + by255(((d >> (8 * k)) & 0xFF) * ia + 128)) << (8 * k);
+        p[i] = out;
+    }
+}
+
+// Whether the n samples from (u, v) on (16.16 texels) all sample flat blocks of one colour.
+inline bool allFlat(const FlatBlocks& flat, int32_t u, int32_t v, int32_t du, int32_t dv, int n) {
+    const int ax = u >> 16, ay = v >> 16, bx = (u + (n - 1) * du) >> 16, by = (v + (n - 1) * dv) >> 16;
+    const int x0 = std::min(ax, bx), y0 = std::min(ay, by);
+    const int side = 1 + std::max(std::max(ax, bx) - x0, std::max(ay, by) - y0);
+    return flat.square[flat.at(x0, y0)] >= side;
+}
+
+// How many of the n samples from (u, v) on are drawn as one flat colour: n, the first four
+// of them, or none.
+inline int flatSamples(const FlatBlocks& flat, int32_t u, int32_t v, int32_t du, int32_t dv, int n) {
+    if (allFlat(flat, u, v, du, dv, n)) return n;
+    return n > 4 && allFlat(flat, u, v, du, dv, 4) ? 4 : 0;
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -169,11 +206,17 @@ __attribute__((target("avx2"))) int stretchRow(uint32_t* p, const uint32_t* mixe
     }
     return n;
 }
-// The pair of texels from `at` on for each of eight pixels, left and right apart.
+// The pair of texels from `at` on for each of eight pixels, left and right apart: eight
+// 64-bit loads, which cost less than gathering them on the machines measured.
 __attribute__((target("avx2"))) inline void pairs(const uint32_t* base, __m256i at, __m256i& left, __m256i& right) {
-    const auto* b = reinterpret_cast<const long long*>(base);
-    const __m256i lo = _mm256_i32gather_epi64(b, _mm256_castsi256_si128(at), 4);
-    const __m256i hi = _mm256_i32gather_epi64(b, _mm256_extracti128_si256(at, 1), 4);
+    alignas(32) int32_t k[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), at);
+    auto two = [base, &k](int i) {
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + k[i])),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + k[i + 1])));
+    };
+    const __m256i lo = _mm256_inserti128_si256(_mm256_castsi128_si256(two(0)), two(2), 1);
+    const __m256i hi = _mm256_inserti128_si256(_mm256_castsi128_si256(two(4)), two(6), 1);
     // Even and odd texels of the pairs, then back in the pixels' order.
     const __m256 l = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), 0x88);
     const __m256 r = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), 0xDD);
@@ -181,12 +224,21 @@ __attribute__((target("avx2"))) inline void pairs(const uint32_t* base, __m256i 
     right = _mm256_permute4x64_epi64(_mm256_castps_si256(r), 0xD8);
 }
 
+// The first `count` of eight pixels stored (those lanes set in `lane`).
+__attribute__((target("avx2"))) inline void store8(uint32_t* p, __m256i px, int count, __m256i lane) {
+    if (count == 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), px);
+    else _mm256_maskstore_epi32(reinterpret_cast<int*>(p), lane, px);
+}
+
 // Eight pixels of a turned picture from p on, u and v in 16.16 texels: false, writing
 // nothing, when a texel of any of them lies outside the picture.
 __attribute__((target("avx2"))) bool turned8(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv,
-                                            const uint32_t* pixels, int stride, int sw, int sh, uint8_t alpha) {
+                                            const uint32_t* pixels, int stride, int sw, int sh, uint8_t alpha,
+                                            int count = 8) {
     TexelLanes lanes;
-    if (!texelLanes(u, v, du, dv, sw, sh, lanes)) return false;
+    if (!texelLanes(u, v, du, dv, sw, sh, lanes, count)) return false;
+    // Fewer than eight at the end of a row: only those lanes are read and written.
+    const __m256i lane = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     const __m256i U = lanes.u, V = lanes.v, ix = lanes.ix, iy = lanes.iy;
     const __m256i zero = _mm256_setzero_si256();
     const __m256i ff = _mm256_set1_epi32(0xFF);
@@ -196,7 +248,8 @@ __attribute__((target("avx2"))) bool turned8(uint32_t* p, int32_t u, int32_t v, 
     pairs(pixels, at, t00, t01);
     pairs(pixels, _mm256_add_epi32(at, _mm256_set1_epi32(stride)), t10, t11);
     const __m256i wx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16)), wy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i d = count == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))
+                                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(p), lane);
     const __m256i a = _mm256_set1_epi16(alpha);
     // Most of a tile is flat (its face, its border): where a pixel's four texels are one,
     // so is their mix, and an opaque one only overwrites.
@@ -206,10 +259,14 @@ __attribute__((target("avx2"))) bool turned8(uint32_t* p, int32_t u, int32_t v, 
         if (_mm256_testz_si256(t00, t00)) return true;  // clear
         const __m256i opaque = _mm256_cmpeq_epi32(_mm256_srli_epi32(t00, 24), ff);
         if (alpha == 255 && _mm256_movemask_epi8(opaque) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), t00);
+            store8(p, t00, count, lane);
             return true;
         }
     }
+    // Opaque texels (a letter on its face) at full alpha hide the target: their mix is the pixel.
+    const bool opaque = alpha == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(
+                                            _mm256_srli_epi32(_mm256_and_si256(_mm256_and_si256(t00, t01), _mm256_and_si256(t10, t11)), 24),
+                                            ff)) == -1;
     // Each half of the pixels in 16-bit channels, as stretch8 does.
     const __m256i h00[2] = {_mm256_unpacklo_epi8(t00, zero), _mm256_unpackhi_epi8(t00, zero)};
     const __m256i h01[2] = {_mm256_unpacklo_epi8(t01, zero), _mm256_unpackhi_epi8(t01, zero)};
@@ -222,12 +279,16 @@ __attribute__((target("avx2"))) bool turned8(uint32_t* p, int32_t u, int32_t v, 
     for (int k = 0; k < 2; ++k) {
         const __m256i top = mix16(h00[k], h01[k], hx[k]), bottom = mix16(h10[k], h11[k], hx[k]);
         __m256i t = mix16(top, bottom, hy[k]);
+        if (opaque) {
+            res[k] = t;
+            continue;
+        }
         if (alpha != 255) t = by255x16(_mm256_add_epi16(_mm256_mullo_epi16(t, a), _mm256_set1_epi16(128)));
         const __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(255), alphas(t));
         res[k] = _mm256_add_epi16(t, by255x16(_mm256_add_epi16(_mm256_mullo_epi16(hd[k], ia), _mm256_set1_epi16(128))));
     }
     const __m256i px = _mm256_or_si256(_mm256_packus_epi16(res[0], res[1]), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), px);
+    store8(p, px, count, lane);
     return true;
 }
 #elif defined(__wasm_simd128__)
@@ -368,7 +429,8 @@ void turned4(uint32_t* p, v128_t U, v128_t V, const uint32_t* pixels, int stride
 }
 
 bool turned8(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv, const uint32_t* pixels, int stride, int sw,
-             int sh, uint8_t alpha) {
+             int sh, uint8_t alpha, int count = 8) {
+    if (count < 8) return false;  // the last few through the single pixel's loop
     TexelLanes lanes;
     if (!texelLanes(u, v, du, dv, sw, sh, lanes)) return false;
     turned4(p, lanes.u[0], lanes.v[0], pixels, stride, alpha);
@@ -377,10 +439,32 @@ bool turned8(uint32_t* p, int32_t u, int32_t v, int32_t du, int32_t dv, const ui
 }
 #else
 constexpr bool kVectors = false;
-bool turned8(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint32_t*, int, int, int, uint8_t) { return false; }
+bool turned8(uint32_t*, int32_t, int32_t, int32_t, int32_t, const uint32_t*, int, int, int, uint8_t, int) {
+    return false;
+}
 int mixRow(const uint32_t*, const uint32_t*, uint32_t*, int from, int, uint32_t) { return from; }
 int stretchRow(uint32_t*, const uint32_t*, const int32_t*, const uint32_t*, int, uint8_t) { return 0; }
 #endif
+
+// The k in [k0, k1] for which lo <= a + k * d <= hi (a row's fixed-point samples), narrowed
+// in place: estimated in floating point, then set right on the integers.
+bool within(int64_t a, int64_t d, int64_t lo, int64_t hi, int& k0, int& k1) {
+    auto in = [&](int64_t k) { return a + k * d >= lo && a + k * d <= hi; };
+    if (d == 0) return in(0);
+    double from = static_cast<double>(lo - a) / static_cast<double>(d), to = static_cast<double>(hi - a) / static_cast<double>(d);
+    if (from > to) std::swap(from, to);
+    // Off by one at most at either end: set right below, within [k0, k1] only.
+    if (from > k1 + 1.0 || to < k0 - 1.0) return false;
+    int64_t first = std::max<int64_t>(k0, static_cast<int64_t>(std::ceil(from)));
+    int64_t last = std::min<int64_t>(k1, static_cast<int64_t>(std::floor(to)));
+    while (first > k0 && in(first - 1)) --first;
+    while (first <= last && !in(first)) ++first;
+    while (last < k1 && in(last + 1)) ++last;
+    while (last >= first && !in(last)) --last;
+    if (first > last) return false;
+    k0 = static_cast<int>(first), k1 = static_cast<int>(last);
+    return true;
+}
 
 // Where a target pixel's centre samples along one axis: the texel before it (from -1) and
 // the weight of the one after (0..256).
@@ -414,9 +498,10 @@ bool LayerBlitter::vectorised() { return kVectors; }
 
 
 void LayerBlitter::drawTurned(SDL_Surface* s, const Affine& m, const SDL_Surface* src, uint8_t alpha, Box clip,
-                              Box limit) {
+                              Box limit, const FlatBlocks* flat) {
     Affine inv;
     if (!src || src->w <= 0 || src->h <= 0 || alpha == 0 || !m.invert(inv)) return;
+    if (flat && (flat->empty() || flat->w != src->w - 1 || flat->h != src->h - 1)) flat = nullptr;  // not this picture's
     // The target pixels the picture can reach, grown by a pixel for its bilinear edge.
     const float w = static_cast<float>(src->w), h = static_cast<float>(src->h);
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -447,12 +532,33 @@ void LayerBlitter::drawTurned(SDL_Surface* s, const Affine& m, const SDL_Surface
         int32_t v = static_cast<int32_t>(std::lround((start.y + first * step.y) * 65536));
         const int32_t du = static_cast<int32_t>(std::lround(step.x * 65536));
         const int32_t dv = static_cast<int32_t>(std::lround(step.y * 65536));
-        const int from = std::max(first, limit.x), to = std::min(last, limit.x + limit.w - 1);
+        int from = std::max(first, limit.x), to = std::min(last, limit.x + limit.w - 1);
         u += (from - first) * du, v += (from - first) * dv;
+        // A sample whose texel before lies on the picture's clear outermost texels or past
+        // them mixes only clear ones: the row keeps to the samples with all four inside.
+        int k0 = 0, k1 = to - from;
+        if (from > to || !within(v, dv, 0, (int64_t{sh - 1} << 16) - 1, k0, k1) ||
+            !within(u, du, 0, (int64_t{sw - 1} << 16) - 1, k0, k1))
+            continue;
+        to = from + k1, from += k0;
+        u += k0 * du, v += k0 * dv;
         uint32_t* p = SurfaceBlitter::row(s, y);
         for (int x = from; x <= to;) {
-            if (kVectors && x + 7 <= to && turned8(p + x, u, v, du, dv, pixels, stride, sw, sh, alpha)) {
-                x += 8, u += 8 * du, v += 8 * dv;
+            const int n = std::min(8, to - x + 1);
+            if (flat) {
+                // The blocks of these n samples lie in the box between the first's and the
+                // last's: where one square of flat blocks of one colour holds that box, every
+                // sample is that colour and no texel need be read. A row leaving a flat part
+                // tries the first four alone.
+                const int m = flatSamples(*flat, u, v, du, dv, n);
+                if (m > 0) {
+                    flatOver(p + x, m, flat->colours[flat->index[flat->at(u >> 16, v >> 16)] - 1u], alpha);
+                    x += m, u += m * du, v += m * dv;
+                    continue;
+                }
+            }
+            if (kVectors && turned8(p + x, u, v, du, dv, pixels, stride, sw, sh, alpha, n)) {
+                x += n, u += n * du, v += n * dv;
                 continue;
             }
             const int ix = u >> 16, iy = v >> 16;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/backend/Geometry.h"
+#include "platform/sdl/FlatBlocks.h"
 #include "platform/sdl/SurfaceBlitter.h"
 
 struct SDL_Surface;
@@ -30,9 +31,11 @@ public:
     // The same picture through any map `toPixels` (picture pixels to target pixels), turned:
     // sampled as drawScaled samples, each texel fetched as one of a pair, where the row's
     // sampling starts set by `clip` alone. The picture's outermost texels must be clear, as
-    // a layer's picture has them: samples reaching past them are not drawn.
+    // a layer's picture has them: samples reaching past them are not drawn. With `flat`
+    // (findFlatBlocks of the picture), samples of its flat blocks are drawn without reading
+    // texels: the same pixels, sooner.
     void drawTurned(SDL_Surface* target, const Affine& toPixels, const SDL_Surface* source, uint8_t alpha, Box clip,
-                    Box limit);
+                    Box limit, const FlatBlocks* flat = nullptr);
 
 private:
     // Kept between calls: where each column samples, the mixed row, a clear row.

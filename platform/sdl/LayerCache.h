@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/sdl/FlatBlocks.h"
+
 struct SDL_Surface;
 
 namespace eng::sdl {
@@ -22,6 +24,8 @@ public:
     struct Picture {
         SDL_Surface* surface = nullptr;  // ARGB8888, premultiplied alpha; null: drawn item by item
         int x = 0, y = 0;                // its top left pixel where it was drawn
+        FlatBlocks flat;                 // where a turned copy of it needs no sampling,
+        bool flatFound = false;          // once one has been drawn (findFlatBlocks)
     };
     explicit LayerCache(size_t budgetBytes = size_t{24} << 20) : budget_(budgetBytes) {}
     ~LayerCache();

@@ -311,32 +311,26 @@ void SdlRenderer::draw(const DrawList& frame) {
         changes_.forget();
     }
     drawWhole_ = false;
-    // A new layer is made from the whole frame; what is outside the damage comes out as it was.
-    if (partial && plan != BackdropCache::Plan::Make) {
+    damage_.clear();
+    if (partial)
+        for (const auto& b : area_.boxes()) damage_.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+    else
+        damage_.push_back({0, 0, w, h});
+    if (direct_) {
+        // A new layer is made from the whole frame; what is outside the damage comes out as it was.
+        if (!partial || plan == BackdropCache::Plan::Make) {
+            area_.clear();
+            area_.add({0, 0, w, h});
+        }
         drawDamaged(frame, toPixels, plan, bg, clear);
-    } else if (plan == BackdropCache::Plan::Restore) {
-        backdrop_.restore(direct_);
-        pen_.pass = Pass::Others;
-        for (size_t i = 0; i < n; ++i)
-            if (!backdrop_.inLayer(i)) drawItem(pen_, frame, i, toPixels);
     } else {
+        // SDL's own renderer (a texture target or a GPU's): no backdrop, the whole frame.
         if (bars)
             fill(pen_, {0, 0, w, h}, bg);
         else if (cover == kNoCover)
             fill(pen_, {vp.x, vp.y, vp.w, vp.h}, bg);
-        if (plan == BackdropCache::Plan::Make) {
-            pen_.pass = Pass::Layer;
-            for (size_t i = 0; i < n; ++i)
-                if (backdrop_.inLayer(i)) drawItem(pen_, frame, i, toPixels);
-            flushQueued();
-            backdrop_.store(direct_);
-            pen_.pass = Pass::Others;
-            for (size_t i = 0; i < n; ++i)
-                if (!backdrop_.inLayer(i)) drawItem(pen_, frame, i, toPixels);
-        } else {
-            pen_.pass = Pass::All;
-            for (size_t i = 0; i < n; ++i) drawItem(pen_, frame, i, toPixels);
-        }
+        pen_.pass = Pass::All;
+        for (size_t i = 0; i < n; ++i) drawItem(pen_, frame, i, toPixels);
     }
     text_.endFrame();
     pictures_.endFrame();
@@ -344,11 +338,6 @@ void SdlRenderer::draw(const DrawList& frame) {
     layers_.endFrame();
     flushQueued();
     ++frames_;
-    damage_.clear();
-    if (partial)
-        for (const auto& b : area_.boxes()) damage_.push_back({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
-    else
-        damage_.push_back({0, 0, w, h});
     if (present_) present();
 }
 

@@ -96,9 +96,9 @@ public:
     // the same as drawn in one: 0 (the default) decides by how many pixels the frame draws
     // again, one where there are no threads (the browser); a number forces that many (on
     // as many threads, kMostDrawers at most) wherever the frame allows. A frame whose items
-    // need SDL's own drawing, or that is drawn whole, is drawn in one.
+    // need SDL's own drawing is drawn in one.
     void setBands(int bands) { bands_ = bands; }
-    // Frames drawn so far in more than one band.
+    // Frames drawn so far in more than one band (every pass of them).
     long framesInBands() const { return framesInBands_; }
     // The automatic choice: a thread for each kPixelsPerDrawer pixels drawn again, this one
     // included, kMostDrawers at most, each drawing about kBandsPerDrawer bands.
@@ -179,13 +179,18 @@ private:
     // Where the items just above item i overwrite it whatever it draws (the pen's covers), so its
     // fills leave those pixels alone.
     void findCovers(Pen& p, const DrawList& frame, size_t i, const Affine& toPixels);
-    // Draws again only the damaged boxes of a frame whose other pixels are already right.
-    // Whether item i is drawn again where the frame is damaged (not from the backdrop when `layered`).
-    bool redrawn(size_t i, bool layered) const;
+    // Draws again only the damaged boxes of a frame whose other pixels are already right (a
+    // frame drawn whole: one box over all of it), in bands where it pays.
+    // Whether item i is drawn again where the frame is damaged, in a pass of All, Layer (the
+    // backdrop's items) or Others (the items over the backdrop).
+    bool redrawn(size_t i, Pass pass) const;
     void drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan, SDL_Color bg, bool clear);
-    // The damaged boxes' rows [y0, y1): the backdrop or the clear under them, then every
-    // item in order. `whole` is what a stretched copy cut by its own clip is drawn over.
-    void drawDamagedRows(Pen& p, const DrawList& frame, const Affine& toPixels, bool layered, SDL_Color bg,
+    // One pass over the damage, in bands or in one: Others over the backdrop restored, the
+    // others over the clear (when `clear`). Whether it was drawn in bands.
+    bool drawDamagedPass(const DrawList& frame, const Affine& toPixels, Pass pass, SDL_Color bg, bool clear);
+    // The damaged boxes' rows [y0, y1): the backdrop or the clear under them, then the pass's
+    // items in order. `whole` is what a stretched copy cut by its own clip is drawn over.
+    void drawDamagedRows(Pen& p, const DrawList& frame, const Affine& toPixels, Pass pass, SDL_Color bg,
                          bool clear, const BackdropCache::Footprint& whole, int y0, int y1);
     // How many bands, and on how many threads, given the pixels drawn again; their rows cut
     // in bandRows_.

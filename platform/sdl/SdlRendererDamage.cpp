@@ -1,5 +1,6 @@
 // The frames drawn in part: the damaged rows restored from the backdrop (or cleared) and
-// every item drawn again within them, in one band or in several on the band threads.
+// every item drawn again within them, in one band or in several on the band threads. A frame
+// drawn whole is one damaged box, drawn the same way.
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,24 +10,38 @@
 
 namespace eng::sdl {
 
-bool SdlRenderer::redrawn(size_t i, bool layered) const {
-    return !footprints_[i].empty() && !insidePicture_[i] && !(layered && backdrop_.inLayer(i));
+bool SdlRenderer::redrawn(size_t i, Pass pass) const {
+    if (footprints_[i].empty() || insidePicture_[i]) return false;
+    return pass == Pass::All || backdrop_.inLayer(i) == (pass == Pass::Layer);
 }
 
 void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan,
                               SDL_Color bg, bool clear) {
+    if (plan == BackdropCache::Plan::Make) {
+        // The layer's items over the clear, kept as the backdrop, then the others over it.
+        const bool banded = drawDamagedPass(frame, toPixels, Pass::Layer, bg, clear);
+        flushQueued();
+        backdrop_.store(direct_);
+        if (drawDamagedPass(frame, toPixels, Pass::Others, bg, clear) && banded) ++framesInBands_;
+        return;
+    }
+    const Pass pass = plan == BackdropCache::Plan::Restore ? Pass::Others : Pass::All;
     const size_t n = frame.items.size();
-    const bool layered = plan == BackdropCache::Plan::Restore;
     // A stretched copy cut by its own clip is sampled by where that clip cuts it, so it is
     // drawn whole or not at all: the damage grows over every one it meets.
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t i = 0; i < n; ++i)
-            if (fragile_[i] && redrawn(i, layered) && area_.meets(footprints_[i]) && !area_.holds(footprints_[i])) {
+            if (fragile_[i] && redrawn(i, pass) && area_.meets(footprints_[i]) && !area_.holds(footprints_[i])) {
                 area_.add(footprints_[i]);
                 grew = true;
             }
     }
+    if (drawDamagedPass(frame, toPixels, pass, bg, clear)) ++framesInBands_;
+}
+
+bool SdlRenderer::drawDamagedPass(const DrawList& frame, const Affine& toPixels, Pass pass, SDL_Color bg,
+                                  bool clear) {
     const BackdropCache::Footprint whole = pen_.limit;
     int drawers = 1;
     const int bands = chooseBands(whole.y1, drawers);
@@ -38,7 +53,7 @@ void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, Bac
         Pen& ahead = bandPens_[0];
         ahead.mode = Pen::Mode::Prepare;
         ahead.failed = false;
-        drawDamagedRows(ahead, frame, toPixels, layered, bg, clear, whole, whole.y0, whole.y1);
+        drawDamagedRows(ahead, frame, toPixels, pass, bg, clear, whole, whole.y0, whole.y1);
         // The copies it stretched are stretched now, on the threads about to draw.
         if (!workers_) workers_ = std::make_unique<BandWorkers>();
         scaled_.stretchLater(*workers_, drawers);
@@ -49,25 +64,26 @@ void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, Bac
                 p.failed = false;
             }
             auto band = [&](int k, int drawer) {
-                drawDamagedRows(bandPens_[static_cast<size_t>(drawer)], frame, toPixels, layered, bg, clear, whole,
+                drawDamagedRows(bandPens_[static_cast<size_t>(drawer)], frame, toPixels, pass, bg, clear, whole,
                                 bandRows_[static_cast<size_t>(k)], bandRows_[static_cast<size_t>(k) + 1]);
             };
             workers_->run(bands, drawers, band);
             bool failed = false;
             for (const Pen& p : bandPens_) failed = failed || p.failed;
             if (!failed) {
-                ++framesInBands_;
                 lastDrawers_ = drawers;
-                return;
+                return true;
             }
             // A copy missed after all: the damage is drawn again whole, from the backdrop or the clear.
         }
     }
-    drawDamagedRows(pen_, frame, toPixels, layered, bg, clear, whole, whole.y0, whole.y1);
+    drawDamagedRows(pen_, frame, toPixels, pass, bg, clear, whole, whole.y0, whole.y1);
+    return false;
 }
 
-void SdlRenderer::drawDamagedRows(Pen& p, const DrawList& frame, const Affine& toPixels, bool layered,
-                                  SDL_Color bg, bool clear, const BackdropCache::Footprint& whole, int y0, int y1) {
+void SdlRenderer::drawDamagedRows(Pen& p, const DrawList& frame, const Affine& toPixels, Pass pass, SDL_Color bg,
+                                  bool clear, const BackdropCache::Footprint& whole, int y0, int y1) {
+    const bool layered = pass == Pass::Others;
     auto rows = [y0, y1](BackdropCache::Footprint b) {
         b.y0 = std::max(b.y0, y0), b.y1 = std::min(b.y1, y1);
         return b;
@@ -87,10 +103,9 @@ void SdlRenderer::drawDamagedRows(Pen& p, const DrawList& frame, const Affine& t
     p.clipSet = false;
     // Item by item in order, each in every damaged box it meets: the boxes do not overlap,
     // so each pixel sees the items that cover it in their order.
-    const Pass pass = layered ? Pass::Others : Pass::All;
     const size_t n = frame.items.size();
     for (size_t i = 0; i < n; ++i) {
-        if (!redrawn(i, layered) || !area_.meets(footprints_[i])) continue;
+        if (!redrawn(i, pass) || !area_.meets(footprints_[i])) continue;
         if (fragile_[i]) {
             // Drawn once over every box: nothing above it may be counted on to cover it.
             p.limit = rows(whole);

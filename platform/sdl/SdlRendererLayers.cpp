@@ -97,6 +97,12 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
         layerPictures_[i] = {pic, corner.x - toPixels.tx, corner.y - toPixels.ty};
         // What the picture can reach through the layer's transform, its bilinear edge too.
         const Affine m = pictureMap(layer, layerPictures_[i], toPixels);
+        if (!axisAligned(m) && !pic->flatFound) {
+            // Found here, before any band reads the picture: a growing tile never needs them.
+            auto& kept = const_cast<LayerCache::Picture&>(*pic);
+            kept.flat = findFlatBlocks(pic->surface);
+            kept.flatFound = true;
+        }
         const Rect box{0, 0, static_cast<float>(pic->surface->w), static_cast<float>(pic->surface->h)};
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (Vec2 p : {m.apply({box.x, box.y}), m.apply({box.w, box.y}), m.apply({box.x, box.h}), m.apply({box.w, box.h})}) {
@@ -228,7 +234,7 @@ void SdlRenderer::drawLayer(Pen& p, const DrawItem& layer, const PlacedPicture& 
         p.blitter.drawScaled(direct_, m.a, m.d, m.tx, m.ty, pic.surface, alpha, p.ownClipBox(), p.clipBox());
         return;
     }
-    p.blitter.drawTurned(direct_, m, pic.surface, alpha, p.ownClipBox(), p.clipBox());
+    p.blitter.drawTurned(direct_, m, pic.surface, alpha, p.ownClipBox(), p.clipBox(), &pic.flat);
 }
 
 }  // namespace eng::sdl

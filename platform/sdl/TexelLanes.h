@@ -13,10 +13,11 @@ struct TexelLanes {
     __m256i u, v, ix, iy;
 };
 
-// False when a texel of any of the eight pixels lies outside a sw x sh picture.
+// False when a texel of any of the eight pixels lies outside a sw x sh picture. With `count`
+// below eight, the lanes past it repeat the last pixel's sample.
 __attribute__((target("avx2"))) inline bool texelLanes(int32_t u, int32_t v, int32_t du, int32_t dv, int sw, int sh,
-                                                       TexelLanes& out) {
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+                                                       TexelLanes& out, int count = 8) {
+    const __m256i lane = _mm256_min_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(count - 1));
     out.u = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
     out.v = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
     out.ix = _mm256_srai_epi32(out.u, 16), out.iy = _mm256_srai_epi32(out.v, 16);

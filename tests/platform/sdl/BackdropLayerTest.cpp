@@ -239,8 +239,8 @@ TEST_P(BackdropLayer, FramesDrawnInRowBandsEqualFramesDrawnInOne) {
     for (const auto& canvas : banded) {
         if (c.onlySdlDraws)
             EXPECT_EQ(canvas->framesInBands(), 0);
-        else
-            EXPECT_GT(canvas->framesInBands(), 0) << "no frame was drawn in bands";
+        else  // the first too, drawn whole, and each that makes a new backdrop
+            EXPECT_EQ(canvas->framesInBands(), canvas->framesDrawn()) << "a frame was drawn in one band";
     }
 }
 
