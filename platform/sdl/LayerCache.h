@@ -15,7 +15,10 @@ namespace eng::sdl {
 // the layer and at what pixel scale. A picture serves the frames of one motion: one not
 // drawn in this frame or the two before is let go (a tile at rest needs none, and one whose
 // look changes on every frame, a colour fading, would otherwise leave a trail of them), and
-// the least recently used first once the kept ones hold more than the budget.
+// the least recently used first once the kept ones hold more than the budget. A picture
+// that served kSteadyFrames frames or more (a tile through its appear clip, then at rest) is
+// kept for kKeepSteadyFrames once no longer drawn: a board opened again from the level list
+// finds its tiles' pictures made.
 class LayerCache {
 public:
     struct Picture {
@@ -51,10 +54,13 @@ private:
     struct Entry {
         Picture picture;
         size_t bytes;
+        long made;
         long lastUsed;
     };
     std::unordered_map<uint64_t, Entry> entries_;
     static constexpr long kKeepFrames = 3;
+    static constexpr long kSteadyFrames = 10;
+    static constexpr long kKeepSteadyFrames = 300;
     size_t budget_;
     size_t bytes_ = 0;
     long frame_ = 0;
