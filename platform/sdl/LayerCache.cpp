@@ -118,7 +118,7 @@ const LayerCache::Picture* LayerCache::keep(uint64_t key, Picture picture) {
     }
     e.picture = picture;
     e.bytes = bytesOf(picture.surface);
-    e.lastUsed = frame_;
+    e.made = e.lastUsed = frame_;
     bytes_ += e.bytes;
     return &e.picture;
 }
@@ -126,7 +126,9 @@ const LayerCache::Picture* LayerCache::keep(uint64_t key, Picture picture) {
 void LayerCache::endFrame() {
     // Eviction waits for the frame's end: the pictures handed out in it stay valid till then.
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed >= kKeepFrames) {
+        const Entry& e = it->second;
+        const long keep = e.lastUsed - e.made >= kSteadyFrames ? kKeepSteadyFrames : kKeepFrames;
+        if (frame_ - e.lastUsed >= keep) {
             bytes_ -= it->second.bytes;
             free(it->second.picture);
             it = entries_.erase(it);

@@ -15,7 +15,10 @@ namespace eng::sdl {
 // the layer and at what pixel scale. A picture serves the frames of one motion: one not
 // drawn in this frame or the two before is let go (a tile at rest needs none, and one whose
 // look changes on every frame, a colour fading, would otherwise leave a trail of them), and
-// the least recently used first once the kept ones hold more than the budget.
+// the least recently used first once the kept ones hold more than the budget. A picture
+// that served kSteadyFrames frames or more (a tile through its appear clip, then at rest) is
+// kept for kKeepSteadyFrames once no longer drawn: a board opened again from the level list
+// finds its tiles' pictures made.
 class LayerCache {
 public:
     struct Picture {
@@ -23,6 +26,8 @@ public:
         int x = 0, y = 0;                // its top left pixel where it was drawn
         FlatBlocks flat;                 // where a turned copy of it needs no sampling,
         bool flatFound = false;          // once one has been drawn (findFlatBlocks)
+        OpaqueBox opaque;                // its texels that hide what is under them, once
+        bool opaqueFound = false, opaqueLooked = false;  // drawn scaled (findOpaqueBox)
     };
     explicit LayerCache(size_t budgetBytes = size_t{24} << 20) : budget_(budgetBytes) {}
     ~LayerCache();
@@ -49,10 +54,13 @@ private:
     struct Entry {
         Picture picture;
         size_t bytes;
+        long made;
         long lastUsed;
     };
     std::unordered_map<uint64_t, Entry> entries_;
     static constexpr long kKeepFrames = 3;
+    static constexpr long kSteadyFrames = 10;
+    static constexpr long kKeepSteadyFrames = 300;
     size_t budget_;
     size_t bytes_ = 0;
     long frame_ = 0;

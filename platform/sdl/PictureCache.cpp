@@ -67,7 +67,7 @@ PictureCache::~PictureCache() {
         if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
         SDL_FreeSurface(entry.picture.surface);
     }
-    for (auto& [path, ahead] : ahead_) SDL_FreeSurface(ahead.decoded);
+    for (auto& [path, ahead] : ahead_) SDL_FreeSurface(ahead.pixels);
 }
 
 bool PictureCache::held(const std::string& path) const {
@@ -79,19 +79,32 @@ bool PictureCache::held(const std::string& path) const {
     return false;
 }
 
+SDL_Surface* PictureCache::canvasPixels(SDL_Surface* decoded) const {
+    // The canvas's own format: SDL's software blitter has its fast paths for it.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (rgba && swapRedBlue_) swapRedAndBlueOf(rgba);
+    return rgba;
+}
+
 void PictureCache::decodeAhead(const std::string& path) {
     if (ahead_.size() >= kMostAhead || ahead_.count(path) || held(path)) return;
     if (!PictureHeader::refusal(path).empty()) return;
-    if (SDL_Surface* decoded = IMG_Load(path.c_str())) ahead_[path] = {decoded, frame_};
+    // Converted too: on a phone's browser that is a millisecond a photograph more that the
+    // first frame showing it would spend.
+    if (SDL_Surface* decoded = IMG_Load(path.c_str()))
+        if (SDL_Surface* rgba = canvasPixels(decoded)) ahead_[path] = {rgba, frame_, swapRedBlue_};
 }
 
 SDL_Surface* PictureCache::decode(const std::string& path) {
     if (auto it = ahead_.find(path); it != ahead_.end()) {
-        SDL_Surface* decoded = it->second.decoded;
+        Ahead ahead = it->second;
         ahead_.erase(it);
-        return decoded;
+        if (ahead.swapped != swapRedBlue_) swapRedAndBlueOf(ahead.pixels);
+        return ahead.pixels;
     }
-    return IMG_Load(path.c_str());
+    SDL_Surface* decoded = IMG_Load(path.c_str());
+    return decoded ? canvasPixels(decoded) : nullptr;
 }
 
 void PictureCache::endFrame() {
@@ -99,7 +112,7 @@ void PictureCache::endFrame() {
     if (frame_ % 30 != 0) return;
     for (auto it = ahead_.begin(); it != ahead_.end();) {
         if (frame_ - it->second.since > kKeepAheadFrames) {
-            SDL_FreeSurface(it->second.decoded);
+            SDL_FreeSurface(it->second.pixels);
             it = ahead_.erase(it);
         } else {
             ++it;
@@ -132,16 +145,11 @@ const PictureCache::Picture& PictureCache::load(const std::string& key, const st
         if (logged_.insert(path).second) Log::error("cannot load the picture " + path + ": " + why);
         return picture;
     }
-    SDL_Surface* decoded = decode(path);
-    if (!decoded) {
-        if (logged_.insert(path).second) Log::error("cannot load the picture " + path + ": " + IMG_GetError());
+    SDL_Surface* rgba = decode(path);
+    if (!rgba) {
+        if (logged_.insert(path).second) Log::error("cannot load the picture " + path + ": " + SDL_GetError());
         return picture;
     }
-    // The canvas's own format: SDL's software blitter has its fast paths for it.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return picture;
-    if (swapRedBlue_) swapRedAndBlueOf(rgba);
     // Halving with a linear filter averages each 2 x 2 block, so the smaller copy stays smooth.
     while (maxSide > 0 && rgba->w >= 2 * maxSide && rgba->h >= 2 * maxSide) {
         SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, rgba->w / 2, rgba->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);

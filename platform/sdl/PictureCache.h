@@ -81,11 +81,15 @@ private:
     std::unordered_map<std::string, Entry> pictures_;
     std::string key_;
     struct Ahead {
-        SDL_Surface* decoded = nullptr;
+        SDL_Surface* pixels = nullptr;  // as canvasPixels() gives them
         long since = 0;
+        bool swapped = false;  // red and blue, when decoded
     };
-    std::unordered_map<std::string, Ahead> ahead_;  // by path, as IMG_Load gave them
-    // The decoding decodeAhead made of `path`, now the caller's; else IMG_Load's.
+    std::unordered_map<std::string, Ahead> ahead_;  // by path
+    // `decoded` (freed) in ARGB8888, its red and blue swapped when drawing so; null on failure.
+    SDL_Surface* canvasPixels(SDL_Surface* decoded) const;
+    // The picture at `path` as canvasPixels() gives it, now the caller's: what decodeAhead
+    // made of it, else decoded now. Null when it cannot be decoded (SDL_GetError says why).
     SDL_Surface* decode(const std::string& path);
     bool held(const std::string& path) const;
     std::unordered_set<std::string> logged_;  // pictures that failed, each logged once

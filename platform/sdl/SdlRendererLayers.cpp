@@ -97,11 +97,15 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
         layerPictures_[i] = {pic, corner.x - toPixels.tx, corner.y - toPixels.ty};
         // What the picture can reach through the layer's transform, its bilinear edge too.
         const Affine m = pictureMap(layer, layerPictures_[i], toPixels);
+        // Found here, before any band reads the picture, and only for the pass that uses them.
+        auto& kept = const_cast<LayerCache::Picture&>(*pic);
         if (!axisAligned(m) && !pic->flatFound) {
-            // Found here, before any band reads the picture: a growing tile never needs them.
-            auto& kept = const_cast<LayerCache::Picture&>(*pic);
             kept.flat = findFlatBlocks(pic->surface);
             kept.flatFound = true;
+        }
+        if (axisAligned(m) && !pic->opaqueLooked) {
+            kept.opaqueFound = findOpaqueBox(pic->surface, kept.opaque);
+            kept.opaqueLooked = true;
         }
         const Rect box{0, 0, static_cast<float>(pic->surface->w), static_cast<float>(pic->surface->h)};
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;

@@ -196,3 +196,94 @@ TEST_F(PictureCacheFixture, APictureDecodedAheadIsTakenByItsFirstUseOrLetGo) {
     std::remove(paths[2].c_str());
     EXPECT_FALSE(cache.get(paths[2]).ok());
 }
+
+namespace {
+
+// A 40 x 24 picture whose every pixel differs, part of it translucent.
+std::string patternPicture(const TempFolder& folder) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 24, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* p = static_cast<Uint8*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* px = p + y * s->pitch + x * 4;
+            px[0] = static_cast<Uint8>(x * 6), px[1] = static_cast<Uint8>(y * 10), px[2] = static_cast<Uint8>(255 - x * 3);
+            px[3] = static_cast<Uint8>(x < 20 ? 255 : 60 + y * 8);
+        }
+    const std::string path = folder.path() + "/pattern.png";
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+std::vector<Uint32> pixelsOf(const SDL_Surface* s) {
+    std::vector<Uint32> out;
+    if (!s) return out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    return out;
+}
+
+}  // namespace
+
+// Decoding ahead also converts to the canvas's pixels (red and blue swapped when drawing so):
+// whatever look the first use asks for, and whether the swap was set before or after the
+// decoding ahead, its pixels are those of a picture decoded at that use.
+TEST_F(PictureCacheFixture, APictureDecodedAheadGivesThePixelsOfOneDecodedWhenUsed) {
+    const std::string photo = QUILLMERE_SOURCE_DIR "/assets/levels/level_0/image/00-lion.png";  // palette PNG
+    const std::string pattern = patternPicture(folder);
+    const struct Case {
+        const char* name;
+        std::string path;
+        bool swapAhead, swapWhenUsed;
+        float rounded;  // of the width; 0 for the plain look
+        int maxSide;
+    } cases[] = {
+        {"photo, plain", photo, false, false, 0, 0},
+        {"photo, rounded and halved twice", photo, false, false, 0.1f, 128},
+        {"photo, swapped", photo, true, true, 0.1f, 256},
+        {"pattern, translucent", pattern, false, false, 0, 0},
+        {"pattern, swapped after the decoding ahead", pattern, false, true, 0.25f, 16},
+        {"pattern, swapped before it, then not", pattern, true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto use = [&c](eng::sdl::PictureCache& cache) {
+            return c.rounded > 0 ? &cache.getRounded(c.path, c.rounded, c.maxSide) : &cache.get(c.path, 0, c.maxSide);
+        };
+        eng::sdl::PictureCache now(renderer), ahead(renderer);
+        for (auto* cache : {&now, &ahead}) cache->keepSurfaces(true);
+        now.swapRedAndBlue(c.swapWhenUsed);
+        ahead.swapRedAndBlue(c.swapAhead);
+        ahead.decodeAhead(c.path);
+        ASSERT_EQ(ahead.decodedAhead(), 1u);
+        ahead.swapRedAndBlue(c.swapWhenUsed);
+        const auto* expected = use(now);
+        const auto* got = use(ahead);
+        ASSERT_TRUE(expected->surface && got->surface);
+        EXPECT_EQ(got->width, expected->width);
+        EXPECT_TRUE(pixelsOf(got->surface) == pixelsOf(expected->surface));
+        EXPECT_EQ(ahead.decodedAhead(), 0u);
+    }
+}
+
+// A picture that breaks or goes missing after its decoding ahead was refused or made is
+// logged once where it is drawn, and drawn as nothing.
+TEST_F(PictureCacheFixture, ABrokenOrMissingPictureDecodedAheadIsLoggedWhenUsed) {
+    const std::string broken = brokenPicture(folder);
+    const std::string missing = folder.path() + "/gone.png";
+    eng::LogCapture log;
+    eng::sdl::PictureCache cache(renderer);
+    cache.keepSurfaces(true);
+    for (const std::string& path : {broken, missing}) {
+        SCOPED_TRACE(path);
+        cache.decodeAhead(path);
+        EXPECT_EQ(cache.decodedAhead(), 0u);
+        EXPECT_FALSE(cache.get(path, 0, 64).ok());
+        EXPECT_FALSE(cache.get(path, 0, 64).ok());
+        int lines = 0;
+        for (const auto& l : log.lines()) lines += l.text.rfind("cannot load the picture " + path + ": ", 0) == 0;
+        EXPECT_EQ(lines, 1);
+    }
+}

@@ -349,6 +349,42 @@ TEST(LayerCache, LetsGoOfTheLeastRecentlyUsedOnceOverItsBudgetAndOfWhatIsNotUsed
     EXPECT_EQ(cache.find(9), none);
 }
 
+// A tile's picture that served a whole motion (its appear clip) outlives a screen in between
+// (the level list while the board is away): the board opened again draws its tiles from it,
+// the same pixels as a new canvas making it afresh. A picture of one frame's look goes.
+TEST(LayerCache, APictureThatServedAMotionIsKeptForTheNextOne) {
+    if (!eng::sdl::LayerBlitter::vectorised()) GTEST_SKIP() << "layers are drawn item by item here";
+    const eng::Vec2 c = kTile.centre();
+    auto grown = [&](float s, eng::Color border = {0.2f, 0.2f, 0.6f, 1}) {
+        return tile(around(c, Affine::scale(s)), 1, border);
+    };
+    DrawList elsewhere;
+    elsewhere.background = eng::Color::white();
+    DrawItem band;
+    band.kind = DrawItem::Kind::Rect;
+    band.rect = {0, 0, 1080, 300};
+    band.color = {0.9f, 0.5f, 0.1f, 1};
+    elsewhere.items.push_back(band);
+
+    Canvas canvas(kFont, kW, kH);
+    for (int f = 0; f < 20; ++f) canvas.draw(grown(0.5f + f * 0.02f));
+    canvas.draw(grown(0.7f, {0.8f, 0.1f, 0.1f, 1}));  // a look of one frame
+    const long made = canvas.layerPicturesMade();
+    for (int f = 0; f < 60; ++f) {
+        band.rect.y = static_cast<float>(f);
+        elsewhere.items[0] = band;
+        canvas.draw(elsewhere);
+    }
+    canvas.draw(grown(0.64f));
+    EXPECT_EQ(canvas.layerPicturesMade(), made) << "the tile's picture was made again";
+    std::vector<eng::sdl::Pixel> shown;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) shown.push_back(canvas.pixel(x, y));
+    EXPECT_TRUE(shown == pixels(grown(0.64f)));
+    canvas.draw(grown(0.7f, {0.8f, 0.1f, 0.1f, 1}));
+    EXPECT_EQ(canvas.layerPicturesMade(), made + 1) << "a look of one frame is not kept";
+}
+
 // The layer's passes sample where the general turned one does, whatever part of the target
 // they are limited to.
 TEST(LayerBlitter, SamplesAsTheTurnedPassDoesAndTheSameInEveryPart) {
