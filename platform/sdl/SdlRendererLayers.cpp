@@ -16,6 +16,10 @@ namespace {
 // Larger layers are drawn item by item: a picture of them would cost more than it saves.
 constexpr int kMaxPictureSide = 2048;
 
+// Pictures whose flat blocks are found in one frame, the others drawn sampled until a later
+// one: a shuffle turns every tile at once, and its first frame makes their pictures already.
+constexpr int kFlatBlocksPerFrame = 4;
+
 bool onlyMoved(const DrawItem& layer) {
     const Affine& m = layer.transform;
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && channel(layer.color.a) == 255;
@@ -68,6 +72,7 @@ const DrawItem& SdlRenderer::inLayerForm(const DrawItem& item, Vec2 shift) {
 
 void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
     const size_t n = frame.items.size();
+    int flatFound = 0;
     for (size_t i = hidden_; i < n; ++i) {
         const DrawItem& layer = frame.items[i];
         if (layer.kind != DrawItem::Kind::Layer || i + 1 >= n) continue;
@@ -99,7 +104,7 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
         const Affine m = pictureMap(layer, layerPictures_[i], toPixels);
         // Found here, before any band reads the picture, and only for the pass that uses them.
         auto& kept = const_cast<LayerCache::Picture&>(*pic);
-        if (!axisAligned(m) && !pic->flatFound) {
+        if (!axisAligned(m) && !pic->flatFound && flatFound++ < kFlatBlocksPerFrame) {
             kept.flat = findFlatBlocks(pic->surface);
             kept.flatFound = true;
         }
