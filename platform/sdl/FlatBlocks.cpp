@@ -56,4 +56,30 @@ FlatBlocks findFlatBlocks(const SDL_Surface* s) {
     return out;
 }
 
+bool findOpaqueBox(const SDL_Surface* s, OpaqueBox& b) {
+    if (!s || s->w <= 0 || s->h <= 0) return false;
+    auto opaque = [s](int x, int y) { return SurfaceBlitter::row(s, y)[x] >> 24 == 255; };
+    b = {s->w / 2, s->h / 2, s->w / 2, s->h / 2};
+    if (!opaque(b.x0, b.y0)) return false;
+    auto column = [&](int x) {
+        for (int y = b.y0; y <= b.y1; ++y)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    auto line = [&](int y) {
+        for (int x = b.x0; x <= b.x1; ++x)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    // A side at a time, round and round, while one can move out.
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (b.x0 > 0 && column(b.x0 - 1)) --b.x0, grew = true;
+        if (b.x1 + 1 < s->w && column(b.x1 + 1)) ++b.x1, grew = true;
+        if (b.y0 > 0 && line(b.y0 - 1)) --b.y0, grew = true;
+        if (b.y1 + 1 < s->h && line(b.y1 + 1)) ++b.y1, grew = true;
+    }
+    return true;
+}
+
 }  // namespace eng::sdl

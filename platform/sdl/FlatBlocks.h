@@ -26,4 +26,12 @@ struct FlatBlocks {
 // The flat blocks of `picture` (ARGB8888); blocks of a colour past the 255th are left out.
 FlatBlocks findFlatBlocks(const SDL_Surface* picture);
 
+// A box of texels of `picture` all of alpha 255, grown from its middle ([x0, x1] x [y0, y1],
+// inclusive; false when the middle texel is not opaque): a tile's face and border, whose
+// pixels hide whatever lies under them once drawn.
+struct OpaqueBox {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+};
+bool findOpaqueBox(const SDL_Surface* picture, OpaqueBox& box);
+
 }  // namespace eng::sdl

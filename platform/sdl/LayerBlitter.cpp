@@ -496,6 +496,22 @@ void span(float scale, float offset, int n, int& first, int& last) {
 
 bool LayerBlitter::vectorised() { return kVectors; }
 
+bool LayerBlitter::pixelsWithin(float scale, float offset, int t0, int t1, int& first, int& last) {
+    if (!(scale > 0) || t1 <= t0) return false;
+    auto inside = [&](int x) {
+        const Sample c = sampleAt(x, scale, offset);
+        return c.at >= t0 && c.at + 1 <= t1;
+    };
+    // From where the ends' centres fall, set right pixel by pixel: samples move one way.
+    first = static_cast<int>(std::floor((t0 + 0.5) * scale + offset - 0.5));
+    last = static_cast<int>(std::ceil((t1 - 0.5) * scale + offset - 0.5));
+    while (inside(first - 1)) --first;
+    while (first <= last && !inside(first)) ++first;
+    while (inside(last + 1)) ++last;
+    while (last >= first && !inside(last)) --last;
+    return first <= last;
+}
+
 
 void LayerBlitter::drawTurned(SDL_Surface* s, const Affine& m, const SDL_Surface* src, uint8_t alpha, Box clip,
                               Box limit, const FlatBlocks* flat) {

@@ -37,6 +37,10 @@ public:
     void drawTurned(SDL_Surface* target, const Affine& toPixels, const SDL_Surface* source, uint8_t alpha, Box clip,
                     Box limit, const FlatBlocks* flat = nullptr);
 
+    // The target pixels along an axis (scale and offset as drawScaled's) whose samples take
+    // both their texels from [t0, t1]: [first, last], false when none.
+    static bool pixelsWithin(float scale, float offset, int t0, int t1, int& first, int& last);
+
 private:
     // Kept between calls: where each column samples, the mixed row, a clear row.
     std::vector<int32_t> at_;

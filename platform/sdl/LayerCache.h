@@ -26,6 +26,8 @@ public:
         int x = 0, y = 0;                // its top left pixel where it was drawn
         FlatBlocks flat;                 // where a turned copy of it needs no sampling,
         bool flatFound = false;          // once one has been drawn (findFlatBlocks)
+        OpaqueBox opaque;                // its texels that hide what is under them, once
+        bool opaqueFound = false, opaqueLooked = false;  // drawn scaled (findOpaqueBox)
     };
     explicit LayerCache(size_t budgetBytes = size_t{24} << 20) : budget_(budgetBytes) {}
     ~LayerCache();

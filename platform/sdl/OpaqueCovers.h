@@ -33,7 +33,7 @@ public:
         outside(box, boxes_.data(), boxes_.size(), visit);
     }
 
-private:
+    // The same for any n boxes `covers`.
     template <class Visit>
     static void outside(const Letterbox::PixelRect& box, const Letterbox::PixelRect* covers, size_t n, Visit& visit) {
         if (box.w <= 0 || box.h <= 0) return;
@@ -53,6 +53,7 @@ private:
         visit(box);
     }
 
+private:
     std::vector<Letterbox::PixelRect> boxes_;
     std::vector<AffineBlitter::Shape> shapes_;
 };

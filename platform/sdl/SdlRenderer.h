@@ -192,6 +192,9 @@ private:
     // items in order. `whole` is what a stretched copy cut by its own clip is drawn over.
     void drawDamagedRows(Pen& p, const DrawList& frame, const Affine& toPixels, Pass pass, SDL_Color bg,
                          bool clear, const BackdropCache::Footprint& whole, int y0, int y1);
+    // Where layers drawn upright at full alpha hide what is under them with their opaque
+    // pixels (restoreCovers_): the backdrop is not restored there first.
+    void findRestoreCovers(const DrawList& frame, const Affine& toPixels);
     // How many bands, and on how many threads, given the pixels drawn again; their rows cut
     // in bandRows_.
     int chooseBands(int height, int& drawers);
@@ -240,6 +243,7 @@ private:
     BackdropCache backdrop_;
     std::vector<BackdropCache::Footprint> footprints_;
     std::vector<char> fragile_;
+    std::vector<Letterbox::PixelRect> restoreCovers_;
     LayerCache layers_;
     std::vector<PlacedPicture> layerPictures_;  // per item: a Layer drawn from this picture
     std::vector<char> insidePicture_;                       // per item: drawn as part of its layer's picture

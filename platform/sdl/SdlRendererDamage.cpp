@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/sdl/PixelMath.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace eng::sdl {
@@ -17,6 +18,7 @@ bool SdlRenderer::redrawn(size_t i, Pass pass) const {
 
 void SdlRenderer::drawDamaged(const DrawList& frame, const Affine& toPixels, BackdropCache::Plan plan,
                               SDL_Color bg, bool clear) {
+    findRestoreCovers(frame, toPixels);
     if (plan == BackdropCache::Plan::Make) {
         // The layer's items over the clear, kept as the backdrop, then the others over it.
         const bool banded = drawDamagedPass(frame, toPixels, Pass::Layer, bg, clear);
@@ -93,7 +95,11 @@ void SdlRenderer::drawDamagedRows(Pen& p, const DrawList& frame, const Affine& t
         if (b.empty() || !p.writes()) continue;
         if (layered) {
             flushQueued();
-            backdrop_.restore(direct_, b);
+            // Not under a layer's opaque pixels: it overwrites them whatever is there.
+            auto restore = [this](const Letterbox::PixelRect& r) {
+                backdrop_.restore(direct_, {r.x, r.y, r.x + r.w, r.y + r.h});
+            };
+            OpaqueCovers::outside({b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, restoreCovers_.data(), restoreCovers_.size(), restore);
         } else if (clear) {
             p.drawClip = {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
             p.covers.clear();
@@ -120,6 +126,29 @@ void SdlRenderer::drawDamagedRows(Pen& p, const DrawList& frame, const Affine& t
         }
     }
     p.limit = whole;
+}
+
+void SdlRenderer::findRestoreCovers(const DrawList& frame, const Affine& toPixels) {
+    restoreCovers_.clear();
+    for (size_t i = 0; i < frame.items.size(); ++i) {
+        const PlacedPicture& placed = layerPictures_[i];
+        const DrawItem& layer = frame.items[i];
+        // Drawn in every damaged box it meets, after the restore, each opaque sample
+        // written without reading the target.
+        if (!placed.picture || !placed.picture->opaqueFound || fragile_[i] || !redrawn(i, Pass::Others) ||
+            channel(layer.color.a) != 255)
+            continue;
+        const Affine m = pictureMap(layer, placed, toPixels);
+        const OpaqueBox& o = placed.picture->opaque;
+        int x0, x1, y0, y1;
+        if (!axisAligned(m) || !LayerBlitter::pixelsWithin(m.a, m.tx, o.x0, o.x1, x0, x1) ||
+            !LayerBlitter::pixelsWithin(m.d, m.ty, o.y0, o.y1, y0, y1))
+            continue;
+        const Letterbox::PixelRect c = clipFor(layer);
+        x0 = std::max(x0, c.x), y0 = std::max(y0, c.y);
+        x1 = std::min(x1 + 1, c.x + c.w), y1 = std::min(y1 + 1, c.y + c.h);
+        if (x0 < x1 && y0 < y1) restoreCovers_.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
 }
 
 int SdlRenderer::chooseBands(int height, int& drawers) {

@@ -16,6 +16,10 @@ namespace {
 // Larger layers are drawn item by item: a picture of them would cost more than it saves.
 constexpr int kMaxPictureSide = 2048;
 
+// Pictures whose flat blocks are found in one frame, the others drawn sampled until a later
+// one: a shuffle turns every tile at once, and its first frame makes their pictures already.
+constexpr int kFlatBlocksPerFrame = 4;
+
 bool onlyMoved(const DrawItem& layer) {
     const Affine& m = layer.transform;
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && channel(layer.color.a) == 255;
@@ -68,6 +72,7 @@ const DrawItem& SdlRenderer::inLayerForm(const DrawItem& item, Vec2 shift) {
 
 void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
     const size_t n = frame.items.size();
+    int flatFound = 0;
     for (size_t i = hidden_; i < n; ++i) {
         const DrawItem& layer = frame.items[i];
         if (layer.kind != DrawItem::Kind::Layer || i + 1 >= n) continue;
@@ -97,11 +102,15 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
         layerPictures_[i] = {pic, corner.x - toPixels.tx, corner.y - toPixels.ty};
         // What the picture can reach through the layer's transform, its bilinear edge too.
         const Affine m = pictureMap(layer, layerPictures_[i], toPixels);
-        if (!axisAligned(m) && !pic->flatFound) {
-            // Found here, before any band reads the picture: a growing tile never needs them.
-            auto& kept = const_cast<LayerCache::Picture&>(*pic);
+        // Found here, before any band reads the picture, and only for the pass that uses them.
+        auto& kept = const_cast<LayerCache::Picture&>(*pic);
+        if (!axisAligned(m) && !pic->flatFound && flatFound++ < kFlatBlocksPerFrame) {
             kept.flat = findFlatBlocks(pic->surface);
             kept.flatFound = true;
+        }
+        if (axisAligned(m) && !pic->opaqueLooked) {
+            kept.opaqueFound = findOpaqueBox(pic->surface, kept.opaque);
+            kept.opaqueLooked = true;
         }
         const Rect box{0, 0, static_cast<float>(pic->surface->w), static_cast<float>(pic->surface->h)};
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;

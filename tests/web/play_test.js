@@ -271,6 +271,8 @@ async function main() {
     await page.reload();
     await waitReady(page);
     await page.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 3, { timeout: TIMEOUT });
+    // The kept answers carry the isolation's headers: offline, the page runs the same build.
+    if ((await page.evaluate(() => window.quillmereState.build)) !== "threads") fail("offline, the page lost its isolation");
     await tapAt(page, "view", "Play");
     await tapAt(page, "view", "LContent/LevelButton");
     await page.waitForFunction(() => Module.ccall("quillmere_probe_screen", "number", [], []) === 2, { timeout: TIMEOUT });
