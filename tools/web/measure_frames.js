@@ -211,6 +211,9 @@ function figures(frames) {
   };
 }
 
+// The machine's load (1, 5 and 15 minutes): the figures move with it more than with most changes.
+const loadAtStart = os.loadavg().map((x) => x.toFixed(1)).join(" ");
+
 async function main() {
   const puppeteer = drive.loadPuppeteer();
   if (args.out) fs.mkdirSync(args.out, { recursive: true });
@@ -232,7 +235,9 @@ async function main() {
     server.child.kill();
     fs.rmSync(profile, { recursive: true, force: true });
   }
-  console.log("step times of drawn frames, ms (" + ROUNDS + " rounds; phone 390x844 at density 3; the " + [...builds].join(" and ") + " build)");
+  const load = os.loadavg().map((x) => x.toFixed(1)).join(" ");
+  console.log("step times of drawn frames, ms (" + ROUNDS + " rounds; phone 390x844 at density 3; the " + [...builds].join(" and ") +
+    " build; load " + loadAtStart + " at the start, " + load + " at the end)");
   console.log("draw      stretch   drawn   mean    p95  worst  >16.7  interval");
   for (const [draw, stretches] of Object.entries(result))
     for (const [name, f] of Object.entries(stretches))
