@@ -496,6 +496,14 @@ void span(float scale, float offset, int n, int& first, int& last) {
 
 bool LayerBlitter::vectorised() { return kVectors; }
 
+bool LayerBlitter::takesFlatBlocks() {
+#if defined(__wasm_simd128__)
+    return false;
+#else
+    return kVectors;
+#endif
+}
+
 bool LayerBlitter::pixelsWithin(float scale, float offset, int t0, int t1, int& first, int& last) {
     if (!(scale > 0) || t1 <= t0) return false;
     auto inside = [&](int x) {

@@ -19,13 +19,17 @@ namespace eng::sdl {
 class LayerBlitter {
 public:
     using Box = SurfaceBlitter::Box;
-    // Picture pixel (u, v) lands on target pixel (sx * u + tx, sy * v + ty); sx, sy > 0.
-    // Each texel's colour and alpha are scaled by `alpha`. Only pixels inside `clip` and
-    // `limit` are written, each the same whatever those boxes are.
     // Whether this machine runs the vectorised passes (AVX2, or WebAssembly's vectors in the
     // browser): without, a layer's picture would cost more than drawing its items one by
     // one, and layers are drawn so.
     static bool vectorised();
+    // Whether drawTurned is faster with a picture's flat blocks than without: with AVX2,
+    // whose texel pairs cost more to fetch; not in the browser, whose plain loads of them
+    // cost less than the test (measured there).
+    static bool takesFlatBlocks();
+    // Picture pixel (u, v) lands on target pixel (sx * u + tx, sy * v + ty); sx, sy > 0.
+    // Each texel's colour and alpha are scaled by `alpha`. Only pixels inside `clip` and
+    // `limit` are written, each the same whatever those boxes are.
     void drawScaled(SDL_Surface* target, float sx, float sy, float tx, float ty, const SDL_Surface* source,
                     uint8_t alpha, Box clip, Box limit);
     // The same picture through any map `toPixels` (picture pixels to target pixels), turned:

@@ -104,7 +104,7 @@ void SdlRenderer::planLayers(const DrawList& frame, const Affine& toPixels) {
         const Affine m = pictureMap(layer, layerPictures_[i], toPixels);
         // Found here, before any band reads the picture, and only for the pass that uses them.
         auto& kept = const_cast<LayerCache::Picture&>(*pic);
-        if (!axisAligned(m) && !pic->flatFound && flatFound++ < kFlatBlocksPerFrame) {
+        if (!axisAligned(m) && !pic->flatFound && LayerBlitter::takesFlatBlocks() && flatFound++ < kFlatBlocksPerFrame) {
             kept.flat = findFlatBlocks(pic->surface);
             kept.flatFound = true;
         }
