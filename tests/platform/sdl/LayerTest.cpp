@@ -236,7 +236,9 @@ TEST(Layer, ATileOutsideItsClipGetsNoPicture) {
         Canvas canvas(kFont, kW, kH);
         canvas.draw(f);
         EXPECT_EQ(canvas.layerPicturesMade(), c.made) << c.name;
-        if (c.made == 0) EXPECT_TRUE(pixels(f) == pixels(withoutLayers(f))) << c.name << ": something of it was drawn";
+        if (c.made == 0) {
+            EXPECT_TRUE(pixels(f) == pixels(withoutLayers(f))) << c.name << ": something of it was drawn";
+        }
     }
 }
 
