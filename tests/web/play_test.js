@@ -389,6 +389,22 @@ async function main() {
       plainServer.child.kill();
     }
 
+    step = "a threaded build whose workers cannot start";
+    // Its worker script refused: the page falls back to the one-thread build, to the board,
+    // rather than staying on its loading bar.
+    const stuck = await (await browser.createBrowserContext()).newPage();
+    failPage = stuck;
+    await stuck.emulate({ viewport: PHONE, userAgent: await browser.userAgent() });
+    await stuck.setRequestInterception(true);
+    stuck.on("request", (r) => (/quillmere\.worker\.js/.test(r.url()) ? r.respond({ status: 404, body: "" }) : r.continue()));
+    await stuck.goto(server.url + "?nosw&seed=" + SEED + "&noads");
+    await waitReady(stuck);
+    const stuckBuild = await stuck.evaluate(() => [window.quillmereState.build, location.search]);
+    if (stuckBuild[0] !== "one-thread" || !/threads=0/.test(stuckBuild[1]))
+      fail("with its workers refused, the page runs the " + stuckBuild[0] + " build at " + stuckBuild[1]);
+    await tapAt(stuck, "label", "English");
+    await waitScreen(stuck, 3);
+
     step = "a browser without SIMD";
     // A browser too old for the game's code is told so, not left on a stuck loading bar.
     const old = await (await browser.createBrowserContext()).newPage();

@@ -334,6 +334,18 @@
       });
   }
 
+  // A threaded build whose workers cannot start (their script missing or refused) would
+  // leave the page on its loading bar: the page is loaded again with the one-thread build.
+  var fellBack = false;
+  function oneThreadInstead(why) {
+    if (fellBack || !build || state.phase === "ready") return;
+    fellBack = true;
+    console.error("quillmere: the threaded build did not start (" + why + "); loading the one-thread build");
+    var again = new URL(location.href);
+    again.searchParams.set("threads", "0");
+    location.replace(again.toString());
+  }
+
   function run(wasm, data) {
     window.Module = {
       canvas: canvas,
@@ -363,6 +375,7 @@
       },
       printErr: function (line) {
         console.error(line);
+        if (/^worker sent an error/.test(line)) oneThreadInstead(line);
       },
       setStatus: function () {},
       quillmereReady: function () {
