@@ -390,20 +390,34 @@ async function main() {
     }
 
     step = "a threaded build whose workers cannot start";
-    // Its worker script refused: the page falls back to the one-thread build, to the board,
-    // rather than staying on its loading bar.
-    const stuck = await (await browser.createBrowserContext()).newPage();
-    failPage = stuck;
-    await stuck.emulate({ viewport: PHONE, userAgent: await browser.userAgent() });
-    await stuck.setRequestInterception(true);
-    stuck.on("request", (r) => (/quillmere\.worker\.js/.test(r.url()) ? r.respond({ status: 404, body: "" }) : r.continue()));
-    await stuck.goto(server.url + "?nosw&seed=" + SEED + "&noads");
-    await waitReady(stuck);
-    const stuckBuild = await stuck.evaluate(() => [window.quillmereState.build, location.search]);
-    if (stuckBuild[0] !== "one-thread" || !/threads=0/.test(stuckBuild[1]))
-      fail("with its workers refused, the page runs the " + stuckBuild[0] + " build at " + stuckBuild[1]);
-    await tapAt(stuck, "label", "English");
-    await waitScreen(stuck, 3);
+    // Its worker script missing: the page loads itself again with the one-thread build and
+    // plays, rather than staying on its loading bar.
+    const broken = path.join(args.out, "site-without-worker");
+    fs.cpSync(site, broken, { recursive: true });
+    for (const f of fs.readdirSync(path.join(broken, "threads")))
+      if (f.startsWith("quillmere.worker.js")) fs.rmSync(path.join(broken, "threads", f));
+    const brokenServer = await startServer(broken);
+    try {
+      const stuck = await (await browser.createBrowserContext()).newPage();
+      failPage = stuck;
+      await stuck.emulate({ viewport: PHONE, userAgent: await browser.userAgent() });
+      // Wait for that second navigation, not across it.
+      const fellBack = new Promise((resolve, reject) => {
+        const timer = setTimeout(() => reject(new Error("the page never loaded the one-thread build")), TIMEOUT);
+        stuck.on("framenavigated", (f) => {
+          if (f === stuck.mainFrame() && /threads=0/.test(f.url())) clearTimeout(timer), resolve();
+        });
+      });
+      await stuck.goto(brokenServer.url + "?nosw&seed=" + SEED + "&noads");
+      await fellBack;
+      await waitReady(stuck);
+      const stuckBuild = await stuck.evaluate(() => window.quillmereState.build);
+      if (stuckBuild !== "one-thread") fail("with its workers missing, the page runs the " + stuckBuild + " build");
+      await tapAt(stuck, "label", "English");
+      await waitScreen(stuck, 3);
+    } finally {
+      brokenServer.child.kill();
+    }
 
     step = "a browser without SIMD";
     // A browser too old for the game's code is told so, not left on a stuck loading bar.
