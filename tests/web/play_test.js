@@ -390,8 +390,8 @@ async function main() {
     }
 
     step = "a threaded build whose workers cannot start";
-    // Its worker script missing: the page loads itself again with the one-thread build and
-    // plays, rather than staying on its loading bar.
+    // Its worker script missing: the page runs the one-thread build and plays, rather than
+    // staying on its loading bar.
     const broken = path.join(args.out, "site-without-worker");
     fs.cpSync(site, broken, { recursive: true });
     for (const f of fs.readdirSync(path.join(broken, "threads")))
@@ -401,15 +401,7 @@ async function main() {
       const stuck = await (await browser.createBrowserContext()).newPage();
       failPage = stuck;
       await stuck.emulate({ viewport: PHONE, userAgent: await browser.userAgent() });
-      // Wait for that second navigation, not across it.
-      const fellBack = new Promise((resolve, reject) => {
-        const timer = setTimeout(() => reject(new Error("the page never loaded the one-thread build")), TIMEOUT);
-        stuck.on("framenavigated", (f) => {
-          if (f === stuck.mainFrame() && /threads=0/.test(f.url())) clearTimeout(timer), resolve();
-        });
-      });
       await stuck.goto(brokenServer.url + "?nosw&seed=" + SEED + "&noads");
-      await fellBack;
       await waitReady(stuck);
       const stuckBuild = await stuck.evaluate(() => window.quillmereState.build);
       if (stuckBuild !== "one-thread") fail("with its workers missing, the page runs the " + stuckBuild + " build");

@@ -301,6 +301,25 @@
         // The build's files are asked for by version, so that a page never mixes two builds.
         state.version = site.version;
         build = gameBuild(sizes);
+        if (!build) return sizes;
+        // The threaded build's workers start from their own script: one that cannot be had
+        // (missing, refused) would leave the page on its loading bar, so it is asked for first.
+        return fetchOk(versioned(build + "quillmere.worker.js"))
+          .then(function (r) {
+            return r.arrayBuffer(); // read whole, so the workers find it kept
+          })
+          .then(
+            function () {
+              return sizes;
+            },
+            function (e) {
+              console.error("quillmere: " + e.message + "; the one-thread build instead");
+              build = "";
+              return sizes;
+            }
+          );
+      })
+      .then(function (sizes) {
         state.build = build ? "threads" : "one-thread";
         var total = sizes[build + "quillmere.wasm"] + sizes[build + "quillmere.data"] + sizes[build + "quillmere.js"];
         var got = { wasm: 0, data: 0 };
@@ -334,8 +353,8 @@
       });
   }
 
-  // A threaded build whose workers cannot start (their script missing or refused) would
-  // leave the page on its loading bar: the page is loaded again with the one-thread build.
+  // A threaded build whose workers fail all the same, before the game is ready, would leave
+  // the page on its loading bar: the page is loaded again with the one-thread build.
   var fellBack = false;
   function oneThreadInstead(why) {
     if (fellBack || !build || state.phase === "ready") return;
